@@ -1,0 +1,7 @@
+# Shared by the scripts: the project root and the configure-and-build step.
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+construir() { # carpeta, opciones de cmake...
+  local dir="$1"; shift
+  cmake -S "$raiz" -B "$raiz/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$raiz/$dir" --parallel "$(nproc)"
+}
