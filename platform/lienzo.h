@@ -1,0 +1,157 @@
+// Lienzo: the abstract drawing canvas every painter draws through (standard C++ only, no Qt).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#ifndef ZOLT_TCOLOR
+#define ZOLT_TCOLOR
+using TColor = int32_t;  // 0x00BBGGRR, as stored in the files
+#endif
+
+struct punto_lienzo {
+  int x = 0;
+  int y = 0;
+  bool operator==(const punto_lienzo&) const = default;
+};
+
+struct tamano_texto {
+  int ancho = 0;
+  int alto = 0;
+  bool operator==(const tamano_texto&) const = default;
+};
+
+// Pen styles. Pens wider than 1 pixel are always solid (only LAPIZ_NULO is kept).
+enum EstiloLapiz {
+  LAPIZ_SOLIDO,
+  LAPIZ_PUNTEADO,
+  LAPIZ_RAYAS,
+  LAPIZ_RAYA_PUNTO,
+  LAPIZ_RAYA_PUNTO_PUNTO,
+  LAPIZ_NULO,
+};
+
+// Pen modes: how the pen and the brush of shapes combine with what is on the canvas.
+// Text, SetPixel, FillRect and block copies ignore the mode, as the old canvas did.
+enum ModoLapiz {
+  MODO_COPIA,         // the colour
+  MODO_XOR,           // destination XOR colour; drawing twice restores
+  MODO_NOT,           // destination inverted, whatever the colour
+  MODO_NOT_XOR,       // NOT (destination XOR colour)
+  MODO_COPIA_INVERSA, // NOT colour
+};
+
+enum EstiloPincel {
+  PINCEL_SOLIDO,
+  PINCEL_NULO,
+};
+
+// Block copy operations: destination := source, OR, AND, XOR.
+enum OperacionBloque {
+  BLOQUE_COPIA,
+  BLOQUE_OR,
+  BLOQUE_AND,
+  BLOQUE_XOR,
+};
+
+struct lapiz_lienzo {
+  TColor color = 0;
+  int ancho = 1;  // 0 counts as 1
+  EstiloLapiz estilo = LAPIZ_SOLIDO;
+  ModoLapiz modo = MODO_COPIA;
+  bool operator==(const lapiz_lienzo&) const = default;
+};
+
+struct pincel_lienzo {
+  TColor color = 0xFFFFFF;
+  EstiloPincel estilo = PINCEL_SOLIDO;
+  bool operator==(const pincel_lienzo&) const = default;
+};
+
+struct fuente_lienzo {
+  std::string nombre = "MS Sans Serif";
+  int tamano = 8;  // points
+  TColor color = 0;
+  bool negrita = false;
+  bool cursiva = false;
+  bool subrayado = false;
+  bool tachado = false;
+  bool operator==(const fuente_lienzo&) const = default;
+};
+
+// The canvas resolution: 96 pixels per inch.
+constexpr int PIXELES_POR_PULGADA_LIENZO = 96;
+
+// Pixel height of a font of the given size in points (the magnitude of the old canvas's
+// font height): size x 96 / 72 rounded half away from zero, at least 1.
+inline int alto_fuente_pixeles(int puntos) {
+  int64_t p = puntos < 0 ? -int64_t(puntos) : int64_t(puntos);
+  int64_t h = (p * PIXELES_POR_PULGADA_LIENZO * 2 + 72) / (72 * 2);
+  if (h < 1) h = 1;
+  if (h > 10000) h = 10000;
+  return int(h);
+}
+
+// Coordinates are pixels, x to the right and y downwards. Shapes given by a box (x1, y1) to
+// (x2, y2) cover x1 .. x2-1 and y1 .. y2-1 (the right and bottom edges are outside); a box
+// given the other way round is taken as its normalised box. A line leaves out its last pixel.
+class Lienzo {
+ public:
+  Lienzo() = default;
+  Lienzo(const Lienzo&) = delete;
+  Lienzo& operator=(const Lienzo&) = delete;
+  virtual ~Lienzo() = default;
+
+  // State read by every drawing call at the time of the call.
+  lapiz_lienzo lapiz;
+  pincel_lienzo pincel;
+  fuente_lienzo fuente;
+
+  virtual int Ancho() const = 0;
+  virtual int Alto() const = 0;
+
+  // The pen position (moved by MoveTo and LineTo only).
+  punto_lienzo PosicionLapiz() const { return pos_; }
+
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the pen position to (x, y), without (x, y) itself; the pen ends at (x, y).
+  virtual void LineTo(int x, int y) = 0;
+  // Outline with the pen, inside with the brush.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  // The box with the brush only, in copy mode.
+  virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+  // The ellipse inscribed in the box: outline with the pen, inside with the brush.
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  // The part of the box's ellipse that runs counter-clockwise (as seen on the screen) from
+  // the radial through (x3, y3) to the radial through (x4, y4); equal radials give the whole
+  // ellipse. Pen only.
+  virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+  // Closed outline through the points with the pen, inside (even-odd) with the brush.
+  virtual void Polygon(std::span<const punto_lienzo> puntos) = 0;
+  // Lines from point to point, each without its last pixel; the pen position is not used.
+  virtual void Polyline(std::span<const punto_lienzo> puntos) = 0;
+  void Polygon(std::initializer_list<punto_lienzo> p) { Polygon(std::span(p.begin(), p.size())); }
+  void Polyline(std::initializer_list<punto_lienzo> p) {
+    Polyline(std::span(p.begin(), p.size()));
+  }
+
+  // Text (UTF-8) with the top-left of its box at (x, y), in the font's colour; the box is
+  // filled with the brush colour when the brush is solid, left as it is when clear.
+  virtual void TextOut(int x, int y, const std::string& texto) = 0;
+  virtual tamano_texto TextExtent(const std::string& texto) = 0;
+  int TextWidth(const std::string& texto) { return TextExtent(texto).ancho; }
+  int TextHeight(const std::string& texto) { return TextExtent(texto).alto; }
+
+  // Pixels: off the canvas, SetPixel does nothing and GetPixel gives -1.
+  virtual void SetPixel(int x, int y, TColor color) = 0;
+  virtual TColor GetPixel(int x, int y) = 0;
+
+  // Combines the block of the source at (xo, yo) onto this canvas at (x, y).
+  virtual void CopiarBloque(int x, int y, int ancho, int alto, Lienzo& origen, int xo, int yo,
+                            OperacionBloque operacion) = 0;
+
+ protected:
+  punto_lienzo pos_;
+};
