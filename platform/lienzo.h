@@ -23,7 +23,10 @@ struct tamano_texto {
   bool operator==(const tamano_texto&) const = default;
 };
 
-// Pen styles. Pens wider than 1 pixel are always solid (only LAPIZ_NULO is kept).
+// Pen styles. A 1-pixel styled pen repeats its pattern along each call (dot 3 on 3 off, dash
+// 18/6, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3); the gaps take the brush colour while the
+// brush is solid and are left alone while it is clear. Wider pens are always solid (only
+// LAPIZ_NULO is kept), centred on the line, with round ends.
 enum EstiloLapiz {
   LAPIZ_SOLIDO,
   LAPIZ_PUNTEADO,
@@ -36,11 +39,11 @@ enum EstiloLapiz {
 // Pen modes: how the pen and the brush of shapes combine with what is on the canvas.
 // Text, SetPixel, FillRect and block copies ignore the mode, as the old canvas did.
 enum ModoLapiz {
-  MODO_COPIA,         // the colour
-  MODO_XOR,           // destination XOR colour; drawing twice restores
-  MODO_NOT,           // destination inverted, whatever the colour
-  MODO_NOT_XOR,       // NOT (destination XOR colour)
-  MODO_COPIA_INVERSA, // NOT colour
+  MODO_COPIA,          // the colour
+  MODO_XOR,            // destination XOR colour; drawing twice restores
+  MODO_NOT,            // destination inverted, whatever the colour
+  MODO_NOT_XOR,        // NOT (destination XOR colour)
+  MODO_COPIA_INVERSA,  // NOT colour
 };
 
 enum EstiloPincel {
@@ -133,9 +136,7 @@ class Lienzo {
   // Lines from point to point, each without its last pixel; the pen position is not used.
   virtual void Polyline(std::span<const punto_lienzo> puntos) = 0;
   void Polygon(std::initializer_list<punto_lienzo> p) { Polygon(std::span(p.begin(), p.size())); }
-  void Polyline(std::initializer_list<punto_lienzo> p) {
-    Polyline(std::span(p.begin(), p.size()));
-  }
+  void Polyline(std::initializer_list<punto_lienzo> p) { Polyline(std::span(p.begin(), p.size())); }
 
   // Text (UTF-8) with the top-left of its box at (x, y), in the font's colour; the box is
   // filled with the brush colour when the brush is solid, left as it is when clear.

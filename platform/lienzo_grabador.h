@@ -62,7 +62,8 @@ struct llamada_lienzo {
 inline std::string describir_llamada(const llamada_lienzo& l) {
   std::string s = nombre_llamada(l.tipo);
   for (int v : l.enteros) s += " " + std::to_string(v);
-  for (const punto_lienzo& p : l.puntos) s += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  for (const punto_lienzo& p : l.puntos)
+    s += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
   if (l.tipo == LLAMADA_TEXT_OUT || l.tipo == LLAMADA_TEXT_EXTENT) s += " \"" + l.texto + "\"";
   return s;
 }

@@ -29,7 +29,7 @@ i128 div_techo(i128 n, i128 d) {
   return q;
 }
 
-// Dash patterns of the 1-pixel styled pens: on, off, on, off ... in pixels.
+// Dash patterns of the old system's 1-pixel styled pens: on, off, on, off ... in pixels.
 struct patron {
   int n;
   int largos[6];
@@ -69,7 +69,7 @@ struct fila_huella {
 // The pen as the rasteriser sees it.
 struct pluma {
   bool nula = false;
-  int ancho = 1;        // 1 .. ANCHO_MAXIMO_LAPIZ
+  int ancho = 1;                      // 1 .. ANCHO_MAXIMO_LAPIZ
   EstiloLapiz estilo = LAPIZ_SOLIDO;  // solid for wide pens
   std::vector<fila_huella> huella;    // pixels within ancho/2 of the centre
 };
@@ -79,6 +79,7 @@ pluma pluma_de(const lapiz_lienzo& l) {
   p.nula = l.estilo == LAPIZ_NULO;
   p.ancho = std::clamp(l.ancho, 1, ANCHO_MAXIMO_LAPIZ);
   p.estilo = p.ancho > 1 ? LAPIZ_SOLIDO : l.estilo;
+  if (p.ancho == 1) return p;
   int lo = -(p.ancho / 2), hi = lo + p.ancho - 1;
   double c = (lo + hi) / 2.0, r2 = p.ancho * p.ancho / 4.0 + 1e-9;
   for (int dy = lo; dy <= hi; ++dy) {
@@ -171,18 +172,21 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
   }
   const uint32_t rgb_pluma = rgb_de_color(pluma_color) & RGB;
   const uint32_t rgb_pincel = rgb_de_color(pincel_color) & RGB;
+  uchar* const bits = img.bits();
+  const qsizetype bpl = img.bytesPerLine();
+  auto fila_de = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * bpl); };
   std::vector<tramo> p, b;
   for (size_t i = 0; i < t.size();) {
     size_t j = i;
     if ((i + 1 == t.size() || t[i + 1].y != t[i].y) && t[i].pluma) {
-      escribir(reinterpret_cast<uint32_t*>(img.scanLine(t[i].y)), t[i].x0, t[i].x1, rgb_pluma, m);
+      escribir(fila_de(t[i].y), t[i].x0, t[i].x1, rgb_pluma, m);
       ++i;
       continue;
     }
     p.clear();
     b.clear();
     for (; j < t.size() && t[j].y == t[i].y; ++j) (t[j].pluma ? p : b).push_back(t[j]);
-    uint32_t* fila = reinterpret_cast<uint32_t*>(img.scanLine(t[i].y));
+    uint32_t* fila = fila_de(t[i].y);
     unir(p);
     unir(b);
     for (const tramo& r : p) escribir(fila, r.x0, r.x1, rgb_pluma, m);
@@ -205,10 +209,39 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
   }
 }
 
+// Writes each run as it comes: for 1-pixel strokes, whose pixels are distinct anyway.
+class Directo {
+ public:
+  Directo(QImage& img, TColor pluma_color, TColor pincel_color, ModoLapiz m)
+      : w(img.width()),
+        h(img.height()),
+        bits_(img.isNull() ? nullptr : img.bits()),
+        bpl_(img.bytesPerLine()),
+        pluma_(rgb_de_color(pluma_color) & RGB),
+        pincel_(rgb_de_color(pincel_color) & RGB),
+        modo_(m) {}
+  void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
+    if (y < 0 || y >= h) return;
+    x0 = std::max<ll>(x0, 0);
+    x1 = std::min<ll>(x1, w - 1);
+    if (x0 > x1) return;
+    escribir(reinterpret_cast<uint32_t*>(bits_ + y * bpl_), int(x0), int(x1),
+             de_pluma ? pluma_ : pincel_, modo_);
+  }
+  const int w, h;
+
+ private:
+  uchar* bits_;
+  qsizetype bpl_;
+  uint32_t pluma_, pincel_;
+  ModoLapiz modo_;
+};
+
 // A line from (x0, y0) to (x1, y1): the pixels at steps 0 .. n-1 of the longer axis (n the
 // longer distance), and step n too when con_ultimo. Only the steps that can reach the image
 // are visited, so ends far outside cost nothing. paso counts pattern steps across segments.
-void linea(Cobertura& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& paso,
+template <class S>
+void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& paso,
            bool con_ultimo) {
   const ll dx = x1 - x0, dy = y1 - y0;
   const ll n = std::max(std::llabs(dx), std::llabs(dy));
@@ -262,8 +295,8 @@ void linea(Cobertura& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1
   paso += n;
 }
 
-void trazo(Cobertura& c, const pluma& p, bool huecos, std::span<const punto_lienzo> pts,
-           bool cerrado) {
+template <class S>
+void trazo(S& c, const pluma& p, bool huecos, std::span<const punto_lienzo> pts, bool cerrado) {
   if (p.nula || pts.size() < 2) return;
   ll paso = 0;
   const bool ancho = p.ancho > 1;
@@ -392,8 +425,8 @@ bool interior_elipse(const elipse& e, ll y, ll& l, ll& r) {
 }
 
 struct arco {
-  double inicio;  // angle of the start radial, counter-clockwise on the screen
-  double barrido; // counter-clockwise sweep to the end radial, in (0, 2 pi]
+  double inicio;   // angle of the start radial, counter-clockwise on the screen
+  double barrido;  // counter-clockwise sweep to the end radial, in (0, 2 pi]
 };
 
 // Ellipse or elliptic arc: the outline is the ring between the ellipse widened by half the pen
@@ -458,8 +491,8 @@ struct color_sistema {
 };
 // The classic scheme for the old system's colour constants (0x80000000 | index).
 constexpr color_sistema COLORES_SISTEMA[] = {
-    {0, 0xC8C8C8},  {1, 0x808000},  {2, 0x800000}, {3, 0x808080},  {4, 0xC0C0C0},
-    {5, 0xFFFFFF},  {6, 0x000000},  {7, 0x000000}, {8, 0x000000},  {9, 0xFFFFFF},
+    {0, 0xC8C8C8},  {1, 0x808000},  {2, 0x800000},  {3, 0x808080},  {4, 0xC0C0C0},
+    {5, 0xFFFFFF},  {6, 0x000000},  {7, 0x000000},  {8, 0x000000},  {9, 0xFFFFFF},
     {10, 0xC0C0C0}, {11, 0xC0C0C0}, {12, 0x808080}, {13, 0x800000}, {14, 0xFFFFFF},
     {15, 0xC0C0C0}, {16, 0x808080}, {17, 0x808080}, {18, 0x000000}, {19, 0xC0C0C0},
     {20, 0xFFFFFF}, {21, 0x000000}, {22, 0xDFDFDF}, {23, 0x000000}, {24, 0xE1FFFF},
@@ -470,10 +503,14 @@ struct familia {
   const char* instalada;
 };
 constexpr familia FAMILIAS[] = {
-    {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"}, {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"}, {"MS Serif", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
 };
 
 }  // namespace
@@ -578,6 +615,12 @@ void LienzoQImage::LineTo(int x, int y) {
 
 void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
+  if (p.nula) return;
+  if (p.ancho == 1) {
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    trazo(d, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
+    return;
+  }
   Cobertura c(Ancho(), Alto());
   trazo(c, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
   pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
@@ -625,7 +668,10 @@ void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     a.barrido = DOS_PI;
   } else {
     a.barrido = std::fmod(std::atan2(-double(ey), double(ex)) - a.inicio, DOS_PI);
-    if (a.barrido <= 0) a.barrido += DOS_PI;
+    if (a.barrido < 0) a.barrido += DOS_PI;
+    // Distinct radials whose angles round to the same value: the sign of the cross product
+    // (y grows downwards) tells a tiny sweep from an almost full one.
+    if (a.barrido == 0) a.barrido = cruz < 0 ? 1e-12 : DOS_PI;
   }
   Cobertura c(Ancho(), Alto());
   figura_elipse(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);

@@ -1,4 +1,6 @@
 // Tests of the canvas: the old pixel rules on a QImage, pen modes, block copies, text, recorder.
+#include "platform/lienzo.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -9,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/lienzo.h"
 #include "platform/lienzo_grabador.h"
 #include "platform/lienzo_qimage.h"
 
@@ -65,7 +66,8 @@ void fondo_variado(LienzoQImage& l) {
   }
 }
 
-void lapiz(Lienzo& l, TColor c, int ancho = 1, EstiloLapiz e = LAPIZ_SOLIDO, ModoLapiz m = MODO_COPIA) {
+void lapiz(Lienzo& l, TColor c, int ancho = 1, EstiloLapiz e = LAPIZ_SOLIDO,
+           ModoLapiz m = MODO_COPIA) {
   l.lapiz.color = c;
   l.lapiz.ancho = ancho;
   l.lapiz.estilo = e;
@@ -87,22 +89,59 @@ struct caso_arte {
 };
 
 TEST(LienzoQImage, RectanguloExcluyeBordeDerechoEInferior) {
+  // clang-format off
   const caso_arte casos[] = {
       {"4x4 con relleno", 0, 0, 4, 4, true,
-       {"####..", "#rr#..", "#rr#..", "####..", "......", "......"}},
+       {"####..",
+        "#rr#..",
+        "#rr#..",
+        "####..",
+        "......",
+        "......"}},
       {"al reves", 4, 4, 0, 0, true,
-       {"####..", "#rr#..", "#rr#..", "####..", "......", "......"}},
+       {"####..",
+        "#rr#..",
+        "#rr#..",
+        "####..",
+        "......",
+        "......"}},
       {"sin relleno", 1, 1, 5, 4, false,
-       {"......", ".####.", ".#..#.", ".####.", "......", "......"}},
+       {"......",
+        ".####.",
+        ".#..#.",
+        ".####.",
+        "......",
+        "......"}},
       {"un pixel", 2, 1, 3, 2, true,
-       {"......", "..#...", "......", "......", "......", "......"}},
+       {"......",
+        "..#...",
+        "......",
+        "......",
+        "......",
+        "......"}},
       {"2x2", 0, 0, 2, 2, true,
-       {"##....", "##....", "......", "......", "......", "......"}},
+       {"##....",
+        "##....",
+        "......",
+        "......",
+        "......",
+        "......"}},
       {"vacio", 1, 1, 1, 5, true,
-       {"......", "......", "......", "......", "......", "......"}},
+       {"......",
+        "......",
+        "......",
+        "......",
+        "......",
+        "......"}},
       {"fuera a medias", -2, -2, 3, 3, true,
-       {"rr#...", "rr#...", "###...", "......", "......", "......"}},
+       {"rr#...",
+        "rr#...",
+        "###...",
+        "......",
+        "......",
+        "......"}},
   };
+  // clang-format on
   for (const caso_arte& c : casos) {
     LienzoQImage l(6, 6);
     lapiz(l, NEGRO);
@@ -113,8 +152,8 @@ TEST(LienzoQImage, RectanguloExcluyeBordeDerechoEInferior) {
 }
 
 TEST(LienzoQImage, RectanguloSinLapizYFillRect) {
-  const std::vector<std::string> lleno = {"rrrr..", "rrrr..", "rrrr..", "rrrr..", "......",
-                                          "......"};
+  const std::vector<std::string> lleno = {"rrrr..", "rrrr..", "rrrr..",
+                                          "rrrr..", "......", "......"};
   for (int caso = 0; caso < 2; ++caso) {
     LienzoQImage l(6, 6);
     pincel(l, ROJO);
@@ -166,18 +205,50 @@ TEST(LienzoQImage, RectanguloLapizAnchoCentrado) {
 // ---- Ellipses ------------------------------------------------------------------------------
 
 TEST(LienzoQImage, ElipsePequenas) {
+  // clang-format off
   const caso_arte casos[] = {
       {"disco 5x5", 0, 0, 5, 5, true,
-       {".###...", "#####..", "#####..", "#####..", ".###...", ".......", "......."}},
+       {".###...",
+        "#####..",
+        "#####..",
+        "#####..",
+        ".###...",
+        ".......",
+        "......."}},
       {"anillo 5x5", 0, 0, 5, 5, false,
-       {".###...", "#...#..", "#...#..", "#...#..", ".###...", ".......", "......."}},
+       {".###...",
+        "#...#..",
+        "#...#..",
+        "#...#..",
+        ".###...",
+        ".......",
+        "......."}},
       {"disco 7x7", 0, 0, 7, 7, true,
-       {"..###..", ".#####.", "#######", "#######", "#######", ".#####.", "..###.."}},
+       {"..###..",
+        ".#####.",
+        "#######",
+        "#######",
+        "#######",
+        ".#####.",
+        "..###.."}},
       {"un pixel", 3, 3, 4, 4, true,
-       {".......", ".......", ".......", "...#...", ".......", ".......", "......."}},
+       {".......",
+        ".......",
+        ".......",
+        "...#...",
+        ".......",
+        ".......",
+        "......."}},
       {"vacia", 3, 3, 3, 6, true,
-       {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+       {".......",
+        ".......",
+        ".......",
+        ".......",
+        ".......",
+        ".......",
+        "......."}},
   };
+  // clang-format on
   for (const caso_arte& c : casos) {
     LienzoQImage l(7, 7);
     lapiz(l, NEGRO);
@@ -540,11 +611,11 @@ TEST(LienzoQImage, CopiasDeBloque) {
   };
   const caso casos[] = {
       {BLOQUE_COPIA, 0x112233, 0x445566, 0x445566},
-      {BLOQUE_OR, 0x000000, 0x0000FF, 0x0000FF},     // trace on black
-      {BLOQUE_OR, 0x00FF00, 0x000000, 0x00FF00},     // untraced black leaves the drawing
+      {BLOQUE_OR, 0x000000, 0x0000FF, 0x0000FF},  // trace on black
+      {BLOQUE_OR, 0x00FF00, 0x000000, 0x00FF00},  // untraced black leaves the drawing
       {BLOQUE_OR, 0x0F0F0F, 0xF000F0, 0xFF0FFF},
-      {BLOQUE_AND, 0xFFFFFF, 0x0000FF, 0x0000FF},    // trace on white
-      {BLOQUE_AND, 0x00FF00, 0xFFFFFF, 0x00FF00},    // untraced white leaves the drawing
+      {BLOQUE_AND, 0xFFFFFF, 0x0000FF, 0x0000FF},  // trace on white
+      {BLOQUE_AND, 0x00FF00, 0xFFFFFF, 0x00FF00},  // untraced white leaves the drawing
       {BLOQUE_AND, 0x0F0F0F, 0xFF00F0, 0x0F0000},
       {BLOQUE_XOR, 0x0F0F0F, 0xFF00F0, 0xF00FFF},
   };
@@ -597,8 +668,8 @@ TEST(LienzoQImage, CopiaDeBloqueRecortadaYSolapada) {
 // ---- Pixels and far coordinates ------------------------------------------------------------
 
 TEST(LienzoQImage, PixelesFueraDeLaImagen) {
-  const std::pair<int, int> fuera[] = {{-1, 0},     {0, -1},     {5, 0},       {0, 4},
-                                       {5, 4},      {INT_MIN, 0}, {0, INT_MAX}, {INT_MAX, INT_MIN}};
+  const std::pair<int, int> fuera[] = {{-1, 0}, {0, -1},      {5, 0},       {0, 4},
+                                       {5, 4},  {INT_MIN, 0}, {0, INT_MAX}, {INT_MAX, INT_MIN}};
   LienzoQImage l(5, 4, 0x123456);
   for (auto [x, y] : fuera) {
     EXPECT_EQ(l.GetPixel(x, y), -1) << x << "," << y;
