@@ -25,6 +25,11 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // Opens a file named on the command line or chosen by the user; 1 when it was opened.
   int AbrirArchivo(const std::string& ruta);
 
+  // The element predicates live in the model; the window answers with them.
+  int EsArrastrable(const elem* e) const { return ::EsArrastrable(e); }
+  int EsAnimable(const elem* e) const { return ::EsAnimable(e); }
+  int EsClaseDeTexto(const elem* e) const { return ::EsClaseDeTexto(e); }
+
   // Fills the drawing surface with the plane as it is now.
   void Redibujar();
   LienzoQImage& Dibujo() { return *dibujo_; }
