@@ -224,20 +224,8 @@ void liberar_elemento(elem* e) {
   }
 }
 
-int EsClaseDeTexto(const elem* e) {
-  switch (clase_de(e)) {
-    case CLASE_TEXTO:
-    case CLASE_NOMBRE:
-    case CLASE_NUMERO:
-    case CLASE_FUNCION:
-    case CLASE_TABLA:
-    case CLASE_ECUACION:
-    case CLASE_COORDENADAS:
-    case CLASE_PROPIEDAD:
-    case CLASE_BOTON: return 1;
-    default: return 0;
-  }
-}
+// Text-like kinds are those with a label font, and texts, which keep their own font.
+int EsClaseDeTexto(const elem* e) { return clase_de(e) == CLASE_TEXTO || tiene_fuente_etiqueta(e); }
 
 int tiene_fuente_etiqueta(const elem* e) {
   switch (clase_de(e)) {
