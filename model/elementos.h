@@ -207,7 +207,7 @@ struct elem {
 };
 
 // Extended records. Each extends elem, so a pointer to one is a pointer to its common part.
-// Allocation convention: every record is made by reservar_elemento (value-initialised, typed
+// Allocation convention: every record is made by reservar_por_tipo (value-initialised, typed
 // new) and freed by liberar_elemento (typed delete); tail arrays are owned std::vectors whose
 // sizes are the counts the fields give.
 
