@@ -1,0 +1,87 @@
+// Hooks through which the model reads the windows; app/ sets them at start-up, tests at will.
+#ifndef ZOLT_MODEL_ENGANCHES_H
+#define ZOLT_MODEL_ENGANCHES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/documento.h"
+#include "model/elementos.h"
+#include "view/textos_fijos.h"
+
+// --- The hooks; null means no window ---
+
+// The text window: its memo's lines and its font.
+inline std::vector<std::string> (*g_lineas_ventana_texto)() = nullptr;
+inline tFont (*g_fuente_ventana_texto)() = nullptr;
+// The calculator bar: its expression text and its current result.
+inline std::string (*g_expresion_calculadora)() = nullptr;
+inline double (*g_resultado_calculadora)() = nullptr;
+// The centre of the visible drawing area, in world coordinates.
+inline punto_mundo (*g_centro_visible)() = nullptr;
+// The last mouse position over the plane, in world coordinates.
+inline punto_mundo (*g_ultima_posicion_raton)() = nullptr;
+// Text-table entries: a word of the kind-name table, and a message by its language id.
+inline std::string (*g_texto_nombre_clase)(int palabra) = nullptr;
+inline std::string (*g_texto_mensaje)(int id) = nullptr;
+// The short noun and the full name of an element type, and the word for unit.
+inline std::string (*g_texto_nombre_breve_tipo)(int tipo) = nullptr;
+inline std::string (*g_texto_nombre_tipo)(int tipo) = nullptr;
+inline std::string (*g_texto_palabra_unidad)() = nullptr;
+
+// --- Readers: what the model calls ---
+
+inline std::vector<std::string> lineas_ventana_texto() {
+  return g_lineas_ventana_texto ? g_lineas_ventana_texto() : std::vector<std::string>{};
+}
+inline tFont fuente_ventana_texto() {
+  return g_fuente_ventana_texto ? g_fuente_ventana_texto() : tFont{};
+}
+inline std::string expresion_calculadora() {
+  return g_expresion_calculadora ? g_expresion_calculadora() : std::string{};
+}
+inline double resultado_calculadora() {
+  return g_resultado_calculadora ? g_resultado_calculadora() : 0.0;
+}
+// Without a window: the middle of the current document's visible window.
+inline punto_mundo centro_visible() {
+  if (g_centro_visible) return g_centro_visible();
+  if (!g_doc_actual) return {};
+  const Documento_zolt& d = *g_doc_actual;
+  return {(d.izquierda + d.derecha) / 2.0, (d.arriba + d.abajo) / 2.0};
+}
+inline punto_mundo ultima_posicion_raton() {
+  return g_ultima_posicion_raton ? g_ultima_posicion_raton() : punto_mundo{};
+}
+
+// The built-in Spanish words 28 to 37 of the kind-name table: the checkers' results.
+inline const char* const kResultadosComprobador[10] = {
+    "paralelos",  "no paralelos",    "perpendicular", "no perpendicular", "pertenece",
+    "no pertenece", "equidistan",    "no equidistan", "alineados",        "no alineados"};
+
+// A word of the kind-name table; without a text table, its built-in text.
+inline std::string texto_nombre_clase(int palabra) {
+  if (g_texto_nombre_clase) return g_texto_nombre_clase(palabra);
+  if (palabra >= 28 && palabra <= 37) return kResultadosComprobador[palabra - 28];
+  return nombre_clase_fijo(palabra);
+}
+// A message; without a text table, its built-in text (most messages have none).
+inline std::string texto_mensaje(int id) {
+  return g_texto_mensaje ? g_texto_mensaje(id) : std::string(mensaje_fijo(id));
+}
+inline std::string texto_nombre_tipo(int tipo) {
+  return g_texto_nombre_tipo ? g_texto_nombre_tipo(tipo) : std::string(nombre_tipo_fijo(tipo));
+}
+// Derived from the kind words (type 65 from its full name) unless a text table answers.
+inline std::string texto_nombre_breve_tipo(int tipo) {
+  if (g_texto_nombre_breve_tipo) return g_texto_nombre_breve_tipo(tipo);
+  const int palabra = palabra_breve_de_tipo(tipo);
+  if (palabra >= 0) return texto_nombre_clase(palabra);
+  return tipo == TIPO_REPRESENTACION_FUNCION ? texto_nombre_tipo(tipo) : std::string{};
+}
+inline std::string texto_palabra_unidad() {
+  return g_texto_palabra_unidad ? g_texto_palabra_unidad() : std::string(palabra_unidad_fija());
+}
+
+#endif
