@@ -1,13 +1,19 @@
-// The main window's frame: the open document and the plane shown in its background colour.
+// The main window's frame: the open document, the drawing surface and trace layer, the paint.
 #include "app/principal.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
+#include "view/dibujo.h"
+#include "view/fuentes.h"
+#include "view/textos.h"
+#include "view/vista.h"
 
 TForm1* Form1 = nullptr;
 
@@ -18,6 +24,11 @@ QSize tamano_pantalla() {
   return s ? s->size() : QSize(1024, 768);
 }
 
+rectangulo_control rectangulo_de(const QWidget* w) {
+  const QRect r = w->geometry();
+  return {r.left(), r.top(), r.width(), r.height()};
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
@@ -26,8 +37,24 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   setWindowTitle("ZOLT");
   resize(900, 640);
   const QSize p = tamano_pantalla();
+  ancho_pantalla = p.width();
+  alto_pantalla = p.height();
+  if (const QScreen* s = QGuiApplication::primaryScreen())
+    g_pixeles_por_pulgada_pantalla = qRound(s->logicalDotsPerInchX());
+  const QString punto = QLocale::system().decimalPoint();
+  if (punto.size() == 1 && punto[0].unicode() < 0x80) g_separador_decimal = char(punto[0].unicode());
+  // The bars are not built yet: the plane takes the whole client area.
+  ver_barra_botones = 0;
+  ver_barra_edicion = 0;
   // Screen-sized plus one pixel in each direction, as the drawing surface must be.
-  dibujo_ = std::make_unique<LienzoQImage>(p.width() + 1, p.height() + 1);
+  dibujo_ = std::make_unique<LienzoQImage>(p.width() + 1, p.height() + 1, color_fondo);
+  trazas_ = std::make_unique<LienzoQImage>(p.width() + 1, p.height() + 1, 0);
+  dibujo_->papel = PAPEL_PLANO;
+  trazas_->papel = PAPEL_TRAZAS;
+  g_mapas_bits[0] = dibujo_.get();
+  g_mapas_bits[1] = trazas_.get();
+  fijar_limites_plano();
+  TomarMedidas();
   CrearDocumento();
 }
 
@@ -38,24 +65,38 @@ TForm1::~TForm1() {
     d = nullptr;
   }
   g_doc_actual = nullptr;
+  if (g_mapas_bits[0] == dibujo_.get()) g_mapas_bits[0] = nullptr;
+  if (g_mapas_bits[1] == trazas_.get()) g_mapas_bits[1] = nullptr;
   if (g_formulario == this) g_formulario = nullptr;
   if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::TomarMedidas() {
+  ancho_cliente = width();
+  alto_cliente = height();
 }
 
 Documento_zolt* TForm1::CrearDocumento() {
   const int libre = contar_lista(g_documentos);
   if (libre >= MAX_DOCUMENTOS) return nullptr;
   auto* d = new Documento_zolt{};
-  const double escala = 1.0;
-  const QSize p = tamano_pantalla();
-  d->izquierda = -width() * escala / 2;
-  d->arriba = height() * escala / 2;
-  d->derecha = d->izquierda + p.width() * escala;
-  d->abajo = d->arriba - p.height() * escala;
   g_documentos[static_cast<size_t>(libre)] = d;
   g_doc_actual = d;
-  Redibujar();
+  IniciarVistaDocumento(d);
   return d;
+}
+
+void TForm1::IniciarVistaDocumento(Documento_zolt* d) {
+  TomarMedidas();
+  const double s = g_escala_dibujo;
+  d->izquierda = -s * ancho_cliente * 0.5;
+  d->arriba = s * alto_cliente * 0.5;
+  d->derecha = d->izquierda + ancho_pantalla * s;
+  d->abajo = d->arriba - alto_pantalla * s;
+  fijar_vista(d, 1);
+  d->color_fondo = color_fondo;
+  borrar_fondo(*trazas_);
+  Redibujar();
 }
 
 int TForm1::AbrirArchivo(const std::string& ruta) {
@@ -67,21 +108,53 @@ int TForm1::AbrirArchivo(const std::string& ruta) {
 }
 
 void TForm1::Redibujar() {
-  const TColor fondo = g_doc_actual ? g_doc_actual->color_fondo : 0xFFFFFF;
-  dibujo_->pincel.color = fondo;
-  dibujo_->pincel.estilo = PINCEL_SOLIDO;
-  dibujo_->FillRect(0, 0, dibujo_->Ancho(), dibujo_->Alto());
+  evaluar_y_dibujar(*dibujo_, nullptr, 1);
   update();
 }
 
 void TForm1::FormPaint() {
   QPainter p(this);
-  p.drawImage(0, 0, dibujo_->Imagen());
+  const int x0 = ver_barra_edicion ? ancho_barra_edicion : 0;
+  const int y0 = ver_barra_botones ? alto_barra_botones : 0;
+  p.drawImage(QPoint(x0, y0), dibujo_->Imagen(), QRect(0, 0, width() - x0, height() - y0));
 }
 
 void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  TomarMedidas();
   update();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  TomarMedidas();
+  Redibujar();
+}
+
+void ajustar_a_pantalla(QWidget* control) {
+  if (!control) return;
+  rectangulo_control r = rectangulo_de(control);
+  const QSize p = tamano_pantalla();
+  ajustar_a_pantalla(r, p.width(), p.height());
+  control->move(r.izquierda, r.arriba);
+}
+
+void centrar_sobre(QWidget* control, const QWidget* otro) {
+  if (!control || !otro) return;
+  rectangulo_control r = rectangulo_de(control);
+  const QSize p = tamano_pantalla();
+  centrar_sobre(r, rectangulo_de(otro), p.width(), p.height());
+  control->move(r.izquierda, r.arriba);
+}
+
+void rectangulo_de_control(const QWidget* boton, int& izquierda, int& arriba, int& derecha,
+                           int& abajo) {
+  izquierda = arriba = derecha = abajo = 0;
+  if (boton) rectangulo_de_control(rectangulo_de(boton), izquierda, arriba, derecha, abajo);
+}
+
+int punto_en_control(const QWidget* boton, int x, int y) {
+  return boton ? punto_en_control(rectangulo_de(boton), x, y) : 0;
 }

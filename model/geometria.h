@@ -11,6 +11,8 @@ constexpr double TOL_CERO = 1e-8;
 // The straight angle of the bisector, the accepted negative discriminant, the direction tie,
 // and (times the drawing scale) the on-segment slack of circles and conics.
 constexpr double TOL_RAICES = 0.001;
+// A vanishing pivot of the conic fit, and the snap of tiny conic coefficients to 0.
+constexpr double TOL_PIVOTE = 1e-10;
 
 // A line, ray, segment or edge given by two points.
 struct recta_dos_puntos {

@@ -1,6 +1,7 @@
 // Lienzo: the abstract drawing canvas every painter draws through (standard C++ only, no Qt).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -73,6 +74,25 @@ struct pincel_lienzo {
   bool operator==(const pincel_lienzo&) const = default;
 };
 
+// What a canvas is for: painters draw text and pick their clip rectangle by it.
+enum PapelLienzo {
+  PAPEL_VISTA_PREVIA,  // the reduced pictures of the secondary windows
+  PAPEL_PLANO,         // the drawing surface
+  PAPEL_TRAZAS,        // the trace layer
+  PAPEL_IMPRESORA,     // the printer's page
+};
+
+// A picture handed to a canvas: 32-bit pixels 0x00RRGGBB, row by row from the top. A span
+// shorter than ancho x alto makes the picture draw nothing.
+struct imagen_lienzo {
+  int ancho = 0;
+  int alto = 0;
+  std::span<const uint32_t> pixeles;
+  bool valida() const {
+    return ancho > 0 && alto > 0 && pixeles.size() / size_t(ancho) >= size_t(alto);
+  }
+};
+
 struct fuente_lienzo {
   std::string nombre = "MS Sans Serif";
   int tamano = 8;  // points
@@ -100,6 +120,22 @@ inline int alto_fuente_pixeles(int puntos) {
 // Coordinates are pixels, x to the right and y downwards. Shapes given by a box (x1, y1) to
 // (x2, y2) cover x1 .. x2-1 and y1 .. y2-1 (the right and bottom edges are outside); a box
 // given the other way round is taken as its normalised box. A line leaves out its last pixel.
+class Lienzo;
+
+// A solid pen of 3 or 5 pixels (any width) in a colour for the calls made while it lives; the
+// canvas pen comes back as it was afterwards, whatever those calls did to it.
+class lapiz_solido_temporal {
+ public:
+  lapiz_solido_temporal(Lienzo& c, TColor color, int ancho);
+  ~lapiz_solido_temporal();
+  lapiz_solido_temporal(const lapiz_solido_temporal&) = delete;
+  lapiz_solido_temporal& operator=(const lapiz_solido_temporal&) = delete;
+
+ private:
+  Lienzo& c_;
+  lapiz_lienzo antes_;
+};
+
 class Lienzo {
  public:
   Lienzo() = default;
@@ -111,9 +147,12 @@ class Lienzo {
   lapiz_lienzo lapiz;
   pincel_lienzo pincel;
   fuente_lienzo fuente;
+  PapelLienzo papel = PAPEL_VISTA_PREVIA;
 
   virtual int Ancho() const = 0;
   virtual int Alto() const = 0;
+  // Device dots per inch across (a printer has more than the screen).
+  virtual int PuntosPorPulgada() const { return PIXELES_POR_PULGADA_LIENZO; }
 
   // The pen position (moved by MoveTo and LineTo only).
   punto_lienzo PosicionLapiz() const { return pos_; }
@@ -139,8 +178,15 @@ class Lienzo {
   void Polyline(std::initializer_list<punto_lienzo> p) { Polyline(std::span(p.begin(), p.size())); }
 
   // Text (UTF-8) with the top-left of its box at (x, y), in the font's colour; the box is
-  // filled with the brush colour when the brush is solid, left as it is when clear.
+  // filled with the brush colour when the brush is solid (opaque background), left as it is
+  // when clear (transparent background).
   virtual void TextOut(int x, int y, const std::string& texto) = 0;
+  // The text background for the following TextOut calls: transparent for a negative colour,
+  // else opaque in that colour.
+  void FondoTexto(TColor relleno) {
+    pincel.estilo = relleno < 0 ? PINCEL_NULO : PINCEL_SOLIDO;
+    if (relleno >= 0) pincel.color = relleno;
+  }
   virtual tamano_texto TextExtent(const std::string& texto) = 0;
   int TextWidth(const std::string& texto) { return TextExtent(texto).ancho; }
   int TextHeight(const std::string& texto) { return TextExtent(texto).alto; }
@@ -153,6 +199,20 @@ class Lienzo {
   virtual void CopiarBloque(int x, int y, int ancho, int alto, Lienzo& origen, int xo, int yo,
                             OperacionBloque operacion) = 0;
 
+  // A picture unscaled with its top-left pixel at (x, y), and one stretched over the box
+  // (x1, y1) to (x2, y2) taken normalised, right and bottom edges outside; each box pixel takes
+  // the picture pixel under its top-left corner. Pen and brush are not used.
+  virtual void DibujarImagen(int x, int y, const imagen_lienzo& imagen) = 0;
+  virtual void EstirarImagen(int x1, int y1, int x2, int y2, const imagen_lienzo& imagen) = 0;
+
  protected:
   punto_lienzo pos_;
 };
+
+inline lapiz_solido_temporal::lapiz_solido_temporal(Lienzo& c, TColor color, int ancho)
+    : c_(c), antes_(c.lapiz) {
+  c.lapiz.color = color;
+  c.lapiz.ancho = ancho;
+  c.lapiz.estilo = LAPIZ_SOLIDO;
+}
+inline lapiz_solido_temporal::~lapiz_solido_temporal() { c_.lapiz = antes_; }

@@ -20,6 +20,8 @@ enum TipoLlamadaLienzo {
   LLAMADA_TEXT_OUT,
   LLAMADA_SET_PIXEL,
   LLAMADA_COPIAR_BLOQUE,
+  LLAMADA_IMAGEN,
+  LLAMADA_IMAGEN_ESTIRADA,
   // Queries, recorded only when registrar_consultas is set.
   LLAMADA_TEXT_EXTENT,
   LLAMADA_GET_PIXEL,
@@ -38,6 +40,8 @@ inline const char* nombre_llamada(TipoLlamadaLienzo t) {
     case LLAMADA_TEXT_OUT: return "TextOut";
     case LLAMADA_SET_PIXEL: return "SetPixel";
     case LLAMADA_COPIAR_BLOQUE: return "CopiarBloque";
+    case LLAMADA_IMAGEN: return "DibujarImagen";
+    case LLAMADA_IMAGEN_ESTIRADA: return "EstirarImagen";
     case LLAMADA_TEXT_EXTENT: return "TextExtent";
     case LLAMADA_GET_PIXEL: return "GetPixel";
   }
@@ -45,7 +49,8 @@ inline const char* nombre_llamada(TipoLlamadaLienzo t) {
 }
 
 // One recorded call: its integer arguments in the order of the call (for CopiarBloque the
-// operation last; for SetPixel the colour last), the points of Polygon and Polyline, the text,
+// operation last; for SetPixel the colour last; for pictures the picture's width and height
+// last), the points of Polygon and Polyline, the text,
 // the source canvas of a block copy, and the pen, brush and font at the time of the call.
 struct llamada_lienzo {
   TipoLlamadaLienzo tipo = LLAMADA_MOVE_TO;
@@ -147,6 +152,15 @@ class LienzoGrabador : public Lienzo {
                     OperacionBloque operacion) override {
     Grabar(LLAMADA_COPIAR_BLOQUE, {x, y, ancho, alto, xo, yo, int(operacion)}).origen = &origen;
   }
+  void DibujarImagen(int x, int y, const imagen_lienzo& i) override {
+    Grabar(LLAMADA_IMAGEN, {x, y, i.ancho, i.alto});
+  }
+  void EstirarImagen(int x1, int y1, int x2, int y2, const imagen_lienzo& i) override {
+    Grabar(LLAMADA_IMAGEN_ESTIRADA, {x1, y1, x2, y2, i.ancho, i.alto});
+  }
+  int PuntosPorPulgada() const override { return puntos_por_pulgada; }
+
+  int puntos_por_pulgada = PIXELES_POR_PULGADA_LIENZO;
 
  private:
   llamada_lienzo& Grabar(TipoLlamadaLienzo tipo, std::initializer_list<int> enteros) {

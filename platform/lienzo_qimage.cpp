@@ -183,10 +183,30 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
       ++i;
       continue;
     }
+    bool solo_pluma = true;
+    for (; j < t.size() && t[j].y == t[i].y; ++j) solo_pluma &= t[j].pluma;
+    uint32_t* fila = fila_de(t[i].y);
+    if (solo_pluma) {
+      // Only pen runs (an outline's two sides): sorted in place, merged as they are written.
+      std::sort(t.begin() + std::ptrdiff_t(i), t.begin() + std::ptrdiff_t(j),
+                [](const tramo& a, const tramo& b) { return a.x0 < b.x0; });
+      int x0 = t[i].x0, x1 = t[i].x1;
+      for (size_t k = i + 1; k < j; ++k) {
+        if (t[k].x0 <= x1 + 1) {
+          x1 = std::max(x1, t[k].x1);
+          continue;
+        }
+        escribir(fila, x0, x1, rgb_pluma, m);
+        x0 = t[k].x0;
+        x1 = t[k].x1;
+      }
+      escribir(fila, x0, x1, rgb_pluma, m);
+      i = j;
+      continue;
+    }
     p.clear();
     b.clear();
-    for (; j < t.size() && t[j].y == t[i].y; ++j) (t[j].pluma ? p : b).push_back(t[j]);
-    uint32_t* fila = fila_de(t[i].y);
+    for (size_t k = i; k < j; ++k) (t[k].pluma ? p : b).push_back(t[k]);
     unir(p);
     unir(b);
     for (const tramo& r : p) escribir(fila, r.x0, r.x1, rgb_pluma, m);
@@ -412,18 +432,6 @@ bool fila_elipse(const elipse& e, ll y, ll& l, ll& r) {
   return true;
 }
 
-// The pixels of row y whose four neighbours are all inside too.
-bool interior_elipse(const elipse& e, ll y, ll& l, ll& r) {
-  ll l0, r0, l1, r1, l2, r2;
-  if (!fila_elipse(e, y, l0, r0) || !fila_elipse(e, y - 1, l1, r1) ||
-      !fila_elipse(e, y + 1, l2, r2)) {
-    return false;
-  }
-  l = std::max({l0 + 1, l1, l2});
-  r = std::min({r0 - 1, r1, r2});
-  return l <= r;
-}
-
 struct arco {
   double inicio;   // angle of the start radial, counter-clockwise on the screen
   double barrido;  // counter-clockwise sweep to the end radial, in (0, 2 pi]
@@ -467,15 +475,41 @@ void figura_elipse(Cobertura& c, const pluma& p, bool solido, bool rellenar, ll 
       }
     }
   };
+  // Rows of the inner ellipse, each found once. Row y's inside is the pixels whose four
+  // neighbours are all inside too, so it needs rows y - 1, y and y + 1.
+  struct fila_hecha {
+    bool hay = false;
+    ll l = 0, r = 0;
+  };
+  fila_hecha antes, ahora, despues;
+  auto hacer = [&](ll y) {
+    fila_hecha h;
+    h.hay = fila_elipse(fi, y, h.l, h.r);
+    return h;
+  };
+  if (!p.nula) {
+    antes = hacer(ya - 1);
+    ahora = hacer(ya);
+  }
   for (ll y = ya; y <= yb; ++y) {
     ll l, r;
     if (p.nula) {
       if (rellenar && solido && fila_elipse(f, y, l, r)) c.Anadir(y, l, r, false);
       continue;
     }
-    ll lo, ro, li, ri;
+    despues = hacer(y + 1);
+    const fila_hecha a = antes, b = ahora, d = despues;
+    antes = ahora;
+    ahora = despues;
+    ll lo, ro, li = 0, ri = -1;
     if (!fila_elipse(fo, y, lo, ro)) continue;
-    if (interior_elipse(fi, y, li, ri)) {
+    bool interior = a.hay && b.hay && d.hay;
+    if (interior) {
+      li = std::max({b.l + 1, a.l, d.l});
+      ri = std::min({b.r - 1, a.r, d.r});
+      interior = li <= ri;
+    }
+    if (interior) {
       anillo(y, lo, li - 1);
       anillo(y, ri + 1, ro);
       if (rellenar && solido) c.Anadir(y, li, ri, false);
@@ -512,6 +546,20 @@ constexpr familia FAMILIAS[] = {
     {"Courier New", "Liberation Mono"},
     {"Courier", "Liberation Mono"},
 };
+
+// False when the points' box, widened by the pen, misses the image: nothing to rasterise.
+bool toca_imagen(std::span<const punto_lienzo> pts, int ancho_pluma, int w, int h) {
+  if (pts.empty()) return false;
+  ll x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  for (const punto_lienzo& q : pts) {
+    x0 = std::min<ll>(x0, q.x);
+    x1 = std::max<ll>(x1, q.x);
+    y0 = std::min<ll>(y0, q.y);
+    y1 = std::max<ll>(y1, q.y);
+  }
+  const ll m = ancho_pluma / 2 + 1;
+  return x1 + m >= 0 && y1 + m >= 0 && x0 - m < w && y0 - m < h;
+}
 
 }  // namespace
 
@@ -615,7 +663,7 @@ void LienzoQImage::LineTo(int x, int y) {
 
 void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
-  if (p.nula) return;
+  if (p.nula || !toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
   if (p.ancho == 1) {
     Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
     trazo(d, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
@@ -628,6 +676,7 @@ void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
 
 void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
+  if (!toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
   const bool solido = pincel.estilo == PINCEL_SOLIDO;
   Cobertura c(Ancho(), Alto());
   if (solido) relleno_poligono(c, puntos);
@@ -790,5 +839,30 @@ void LienzoQImage::CopiarBloque(int x, int y, int ancho, int alto, Lienzo& orige
   for (ll j = 0; j < filas; ++j) {
     combinar_fila(destino(j), &bloque[size_t(j * n)], hay.empty() ? nullptr : &hay[size_t(j * n)],
                   n);
+  }
+}
+
+void LienzoQImage::DibujarImagen(int x, int y, const imagen_lienzo& imagen) {
+  if (!imagen.valida() || img_.isNull()) return;
+  const ll i0 = std::max<ll>(0, -ll(x)), i1 = std::min<ll>(imagen.ancho, ll(Ancho()) - x);
+  const ll j0 = std::max<ll>(0, -ll(y)), j1 = std::min<ll>(imagen.alto, ll(Alto()) - y);
+  for (ll j = j0; j < j1; ++j) {
+    uint32_t* d = reinterpret_cast<uint32_t*>(img_.scanLine(int(y + j)));
+    const uint32_t* o = imagen.pixeles.data() + j * imagen.ancho;
+    for (ll i = i0; i < i1; ++i) d[x + i] = OPACO | (o[i] & RGB);
+  }
+}
+
+void LienzoQImage::EstirarImagen(int x1, int y1, int x2, int y2, const imagen_lienzo& imagen) {
+  ll a = x1, b = y1, c = x2, d = y2;
+  if (!imagen.valida() || img_.isNull() || !normalizar(a, b, c, d)) return;
+  const ll w = c - a, h = d - b;
+  const ll i0 = std::max<ll>(a, 0), i1 = std::min<ll>(c, Ancho());
+  const ll j0 = std::max<ll>(b, 0), j1 = std::min<ll>(d, Alto());
+  for (ll y = j0; y < j1; ++y) {
+    const ll fy = ll(i128(y - b) * imagen.alto / h);
+    uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(int(y)));
+    const uint32_t* o = imagen.pixeles.data() + fy * imagen.ancho;
+    for (ll x = i0; x < i1; ++x) fila[x] = OPACO | (o[ll(i128(x - a) * imagen.ancho / w)] & RGB);
   }
 }

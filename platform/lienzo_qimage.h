@@ -60,6 +60,12 @@ class LienzoQImage : public Lienzo {
   TColor GetPixel(int x, int y) override;
   void CopiarBloque(int x, int y, int ancho, int alto, Lienzo& origen, int xo, int yo,
                     OperacionBloque operacion) override;
+  void DibujarImagen(int x, int y, const imagen_lienzo& imagen) override;
+  void EstirarImagen(int x1, int y1, int x2, int y2, const imagen_lienzo& imagen) override;
+  int PuntosPorPulgada() const override { return puntos_por_pulgada; }
+
+  // A printer's page canvas says its own resolution here.
+  int puntos_por_pulgada = PIXELES_POR_PULGADA_LIENZO;
 
  private:
   void TerminarPintor();

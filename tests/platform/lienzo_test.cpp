@@ -935,4 +935,71 @@ TEST(LienzoGrabador, MedidasPixelesYConsultas) {
   EXPECT_TRUE(g.Llamadas().empty());
 }
 
+// ---- Pictures, text background, the one-call wide pen ----------------------------------------
+
+TEST(LienzoQImage, ImagenesSinEscalaYEstiradas) {
+  const std::vector<uint32_t> px = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,
+                                    0x000000, 0x123456, 0x654321, 0x0F0F0F};  // 4 x 2, RGB
+  const imagen_lienzo img{4, 2, px};
+  LienzoQImage l(10, 6, BLANCO);
+  l.DibujarImagen(-1, 5, img);  // clipped on the left and at the bottom
+  EXPECT_EQ(l.GetPixel(0, 5), 0x00FF00 & 0x00FF00);  // picture (1, 0): green
+  EXPECT_EQ(l.GetPixel(2, 5), BLANCO);               // picture (3, 0): white
+  EXPECT_EQ(l.GetPixel(1, 5), color_de_rgb(0xFF0000FF));
+  LienzoQImage e(8, 4, NEGRO);
+  e.EstirarImagen(8, 4, 0, 0, img);  // corners either way round
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(e.GetPixel(x, y), color_de_rgb(0xFF000000 | px[size_t((y / 2) * 4 + x / 2)]))
+          << x << "," << y;
+    }
+  }
+  // A size the pixels do not back draws nothing.
+  const imagen_lienzo corta{100, 100, px};
+  LienzoQImage n(4, 4, BLANCO);
+  n.DibujarImagen(0, 0, corta);
+  n.EstirarImagen(0, 0, 4, 4, corta);
+  EXPECT_EQ(n.GetPixel(0, 0), BLANCO);
+  n.EstirarImagen(INT_MIN, INT_MIN, INT_MAX, INT_MAX, img);  // (0, 0) is the picture's middle
+  EXPECT_EQ(n.GetPixel(0, 0), color_de_rgb(0xFF000000 | px[6]));
+  LienzoGrabador g;
+  g.DibujarImagen(1, 2, img);
+  g.EstirarImagen(1, 2, 3, 4, img);
+  EXPECT_EQ(g.Descripciones(),
+            (std::vector<std::string>{"DibujarImagen 1 2 4 2", "EstirarImagen 1 2 3 4 4 2"}));
+}
+
+TEST(Lienzo, FondoDeTextoYLapizDeUnaLlamada) {
+  LienzoGrabador g;
+  g.FondoTexto(-1);
+  EXPECT_EQ(g.pincel.estilo, PINCEL_NULO);
+  g.FondoTexto(ROJO);
+  EXPECT_EQ(g.pincel.estilo, PINCEL_SOLIDO);
+  EXPECT_EQ(g.pincel.color, ROJO);
+  g.lapiz = {AZUL, 1, LAPIZ_PUNTEADO, MODO_XOR};
+  const lapiz_lienzo antes = g.lapiz;
+  {
+    lapiz_solido_temporal ancho(g, ROJO, 5);
+    g.LineTo(3, 3);
+    g.lapiz.ancho = 9;  // whatever happens meanwhile
+  }
+  EXPECT_EQ(g.lapiz, antes);
+  EXPECT_EQ(g.Llamadas()[0].lapiz.ancho, 5);
+  EXPECT_EQ(g.Llamadas()[0].lapiz.estilo, LAPIZ_SOLIDO);
+  EXPECT_EQ(g.Llamadas()[0].lapiz.modo, MODO_XOR);
+  LienzoQImage l(4, 4);
+  EXPECT_EQ(l.PuntosPorPulgada(), 96);
+  EXPECT_EQ(l.papel, PAPEL_VISTA_PREVIA);
+  LienzoQImage t(60, 20, BLANCO);
+  t.fuente.color = AZUL;
+  t.FondoTexto(ROJO);
+  t.TextOut(0, 0, "Wg");
+  EXPECT_EQ(t.GetPixel(1, 1), ROJO);  // opaque
+  LienzoQImage u(60, 20, BLANCO);
+  u.fuente.color = AZUL;
+  u.FondoTexto(-1);
+  u.TextOut(0, 0, "Wg");
+  EXPECT_EQ(u.GetPixel(1, 1), BLANCO);  // transparent
+}
+
 }  // namespace

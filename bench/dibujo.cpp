@@ -1,0 +1,168 @@
+// Recompute and draw on a 1920 x 1080 image, its halves, the recorder, a drag step, and the
+// same primitives drawn straight with one QPainter as the floor.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "model/dependencias.h"
+#include "model/evaluador.h"
+#include "model/formulario.h"
+#include "platform/lienzo_grabador.h"
+#include "platform/lienzo_qimage.h"
+#include "tests/comun/construccion.h"
+#include "view/dibujo.h"
+#include "view/vista.h"
+
+namespace {
+
+constexpr int ANCHO = 1920, ALTO = 1080;
+
+void aplicacion() {
+  static std::unique_ptr<QGuiApplication> app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nombre[] = "bench_dibujo";
+    static char* argv[] = {nombre, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+  }();
+}
+
+// Groups of ten: three free points, a midpoint, two segments, a line, a ray, two circles.
+struct escena {
+  documento_de_prueba d;
+  LienzoQImage superficie{ANCHO + 1, ALTO + 1, 0};
+  LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
+  elem* arrastrado = nullptr;
+  explicit escena(int n) {
+    aplicacion();
+    d.doc->izquierda = -ANCHO / 2.0;
+    d.doc->arriba = ALTO / 2.0;
+    d.doc->derecha = ANCHO / 2.0;
+    d.doc->abajo = -ALTO / 2.0;
+    d.doc->color_fondo = 0;
+    superficie.papel = PAPEL_PLANO;
+    capa.papel = PAPEL_TRAZAS;
+    g_mapas_bits[0] = &superficie;
+    g_mapas_bits[1] = &capa;
+    g_formulario->ancho_pantalla = ANCHO;
+    g_formulario->alto_pantalla = ALTO;
+    g_formulario->ancho_cliente = ANCHO;
+    g_formulario->alto_cliente = ALTO;
+    fijar_limites_plano();
+    fijar_vista(d.doc, 0);
+    std::mt19937 azar(12345);
+    std::uniform_real_distribution<double> x(-900, 900), y(-500, 500);
+    auto con = [](elem* e, TColor c) {
+      e->color = c;
+      e->estilo = 1;
+      return e;
+    };
+    for (int i = 0; i + 10 <= n; i += 10) {
+      elem* a = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      elem* b = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      elem* c = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      if (!arrastrado) arrastrado = a;
+      elem* m = con(d.anadir(TIPO_PUNTO_MEDIO, a, b), 0x0000FF);
+      con(d.anadir(TIPO_SEGMENTO, a, b), 0xFF0000);
+      con(d.anadir(TIPO_SEGMENTO, m, c), 0xFF0000);
+      con(d.anadir(TIPO_RECTA_DOS_PUNTOS, b, c), 0x808080);
+      con(d.anadir(TIPO_SEMIRECTA_DOS_PUNTOS, c, m), 0x808080);
+      // Circles as the factory makes them: no fill.
+      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, m), 0xFF0000)->param1 = -1;
+      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, c, b), 0xFF0000)->param1 = -1;
+    }
+    evaluar_lista(d.doc->primero, nullptr);
+  }
+  ~escena() {
+    g_mapas_bits[0] = g_mapas_bits[1] = nullptr;
+  }
+};
+
+void BM_EvaluarYDibujar(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  for (auto _ : s) evaluar_y_dibujar(e.superficie, nullptr, 0);
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void BM_SoloEvaluar(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  for (auto _ : s) evaluar_lista(e.d.doc->primero, nullptr);
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void BM_SoloDibujar(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  for (auto _ : s) dibujar_construccion(e.superficie, nullptr);
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void BM_Grabador(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  LienzoGrabador g(ANCHO + 1, ALTO + 1);
+  g.papel = PAPEL_PLANO;
+  g_mapas_bits[0] = &g;
+  for (auto _ : s) {
+    g.Vaciar();
+    dibujar_construccion(g, nullptr);
+  }
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void BM_PasoDeArrastre(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  desmarcar_todo();
+  marcar_dependientes(e.arrastrado);
+  double dx = 1;
+  for (auto _ : s) {
+    e.arrastrado->x1 += dx;
+    dx = -dx;
+    evaluar_marcados_y_dibujar(e.superficie, 0);
+  }
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+// The floor: the same lines, circles and points straight onto an image with one painter.
+void BM_QPainterDirecto(benchmark::State& s) {
+  escena e(int(s.range(0)));
+  QImage img(ANCHO + 1, ALTO + 1, QImage::Format_RGB32);
+  auto px = [](double x, double y) { return QPointF(x + ANCHO / 2.0, ALTO / 2.0 - y); };
+  for (auto _ : s) {
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (elem* x = e.d.doc->primero; x; x = x->siguiente) {
+      p.setPen(QColor::fromRgb(rgb_de_color(x->color)));
+      switch (clase_de(x)) {
+        case CLASE_PUNTO:
+          p.fillRect(QRectF(px(x->x1, x->y1) - QPointF(1, 1), QSizeF(3, 3)),
+                     QColor::fromRgb(rgb_de_color(x->color)));
+          break;
+        case CLASE_SEGMENTO:
+        case CLASE_RECTA:
+        case CLASE_SEMIRECTA: p.drawLine(px(x->x1, x->y1), px(x->x2, x->y2)); break;
+        case CLASE_CIRCUNFERENCIA: {
+          const double r = std::hypot(x->x2 - x->x1, x->y2 - x->y1);
+          p.drawEllipse(px(x->x1, x->y1), r, r);
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_EvaluarYDibujar)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoloEvaluar)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoloDibujar)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grabador)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasoDeArrastre)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterDirecto)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

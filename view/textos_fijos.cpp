@@ -1,0 +1,214 @@
+// The built-in Spanish texts of the text table, in one place.
+#include "view/textos_fijos.h"
+
+#include <iterator>
+
+#include "model/elementos.h"
+
+namespace {
+
+constexpr const char* NOMBRES_CLASE[] = {
+    "punto",         "recta",           "semirecta",        "segmento",
+    "polígono",      "circunferencia",  "arco",             "ángulo",
+    "lugar geométrico", "texto",        "nombre",           "número",
+    "función",       "ejes",            "tabla",            "ecuación",
+    "coordenadas",   "propiedad",       "cónica",           "intersección",
+    "cuadrícula",    "botón",           "bitmap",           "lado",
+    "eje x",         "eje y",           "coordenada x o r", "coordenada y o theta",
+    "paralelos",     "no paralelos",    "perpendicular",    "no perpendicular",
+    "pertenece",     "no pertenece",    "equidistan",       "no equidistan",
+    "alineados",     "no alineados"};
+
+constexpr const char* NOMBRES_TIPO[] = {
+    "Punto Libre",
+    "Punto en elemento",
+    "Punto de intersección",
+    "Punto (simetría central)",
+    "Punto medio",
+    "Recta por punto",
+    "Recta por 2 puntos",
+    "Semirecta por 1 punto",
+    "Semirecta por 2 puntos",
+    "Recta paralela",
+    "Recta perpendicular",
+    "Bisectriz",
+    "Mediatriz",
+    "Segmento",
+    "Polígono",
+    "Lado de un poligono",
+    "Circunferencia dado el centro",
+    "Circunferencia dados centro y punto",
+    "Circunferencia dados el radio y el centro",
+    "Arco dados 3 puntos",
+    "Angulo",
+    "Lugar geométrico",
+    "Punto (simetría axial)",
+    "Punto (traslación)",
+    "Punto (giro)",
+    "Punto homotetico",
+    "Punto inverso",
+    "Punto desplazado",
+    "Distancia(punto a punto)",
+    "Distancia(punto a recta)",
+    "Longitud(segmento)",
+    "Longitud(circunferencia)",
+    "Longitud(arco)",
+    "Perímetro(polígono)",
+    "Area (circunferencia)",
+    "Area (polígono)",
+    "ángulo(valor)",
+    "Cálculo",
+    "Tabla",
+    "Ejes de coordenadas",
+    "Eje x",
+    "Eje y",
+    "coordenadas de un punto",
+    "coordenada x o r de un punto",
+    "coordenada y o theta de un punto",
+    "ecuación (recta)",
+    "ecuación (circunferencia)",
+    "Texto",
+    "Nombre",
+    "Punto con coordenadas",
+    "comprobador de paralelismo",
+    "comprobador de perpendicularidad",
+    "comprobador de pertenencia",
+    "comprobador de equidistancia",
+    "comprobador de alineación",
+    "Cónica por 5 puntos",
+    "Pendiente",
+    "intersección",
+    "ecuación (cónica)",
+    "Vértice de polígono regular",
+    "Punto representado",
+    "Cuadrícula",
+    "Punto en cuadrícula",
+    "Parámetro",
+    "Función",
+    "Representación de función",
+    "Botón Ocultar/Ver",
+    "Bitmap"};
+
+struct mensaje {
+  int id;
+  const char* texto;
+};
+constexpr mensaje MENSAJES[] = {
+    {1000, "varios"},
+    {1001, "Guardar los cambios realizados al documento"},
+    {1002, "Mover la pantalla con el botón derecho"},
+    {1003, "Hacer visible o invisible un elemento"},
+    {1004, "Cambiar la apariencia de un elemento"},
+    {1005, "Salir del programa"},
+    {1006, "Nuevo documento"},
+    {1007, "error de escritura"},
+    {1009, "No puede ser un elemento final"},
+    {1010, "No hay elementos visibles"},
+    {1011, "¿ Guardar las opciones actuales ?"},
+    {1012, "Documento"},
+    {1013, "No se ha encontrado el archivo de ayuda"},
+    {1014, "No se encuentran ficheros de lenguaje"},
+    {1015, "Nombre para la macro"},
+    {1016, "Debe tener un nombre"},
+    {1017, "La expresión está limitada a 100 caracteres"},
+    {1018, "la expresión no es válida"},
+    {1019, "Cambiar el tamaño del plano"},
+    {1020, "Cargar macros"},
+    {1021, "Guardar macro"},
+    {1022, "Elementos Iniciales"},
+    {1023, "Elementos Finales"},
+    {1024, "Completar Macro"},
+    {1025, "Nueva Macro:"},
+    {1026, "Número de puntos"},
+    {1027, "Ver/Ocultar nombre"},
+    {1028, "primer elemento"},
+    {1029, "último elemento"},
+    {1030, "Opciones generales"},
+    {1031, "Entorno"},
+    {1032, "Construcción"},
+    {1033, "Números"},
+    {1034, "Distancia máxima de detección (píxels)"},
+    {1035, "Ancho y Alto del plano (píxels)"},
+    {1036, "Adaptar el mensaje del cursor a lo detectado"},
+    {1037, "Color de fondo"},
+    {1038, "Color de los elementos ocultos"},
+    {1039, "Color de los elementos seleccionados"},
+    {1040, "Distancia máxima nombre-elemento (pixels)"},
+    {1041, "ocultar los elementos intermedios al instanciar una macro"},
+    {1042, "Número de puntos en un nuevo lugar geométrico"},
+    {1043, "Píxels por unidad de longitud"},
+    {1044, "Unidad para los ángulos"},
+    {1045, "Número de decimales en pantalla"},
+    {1046, "Sistema de coordenadas"},
+    {1047, "rectangulares (x,y)"},
+    {1048, "polares (r,theta)"},
+    {1070, "Solo valen enteros entre"},
+    {1071, "y"},
+    {1072, "Solo valen enteros entre 2 y 20"},
+    {1074, "Solo valen enteros entre 10 y"},
+    {1075, "Solo valen enteros entre 20 y 100"},
+    {1077, "Solo valen enteros entre 1 y 1000"},
+    {1078, "Vista previa"},
+    {1079, "click para cambiar"},
+    {1080, "Selección de los Tipos de letra"},
+    {1081, "Mensajes del cursor"},
+    {1082, "Nombres"},
+    {1083, "Apariencia de los elementos"},
+    {1084, "Color,forma"},
+    {1090, "Redefinición no válida"},
+    {1091, "Datos de entrada no válidos"},
+    {1092, "no existente"},
+    {1093, "Borrar trazas"},
+    {1094, "Desactivar todas las trazas"},
+    {1095, "Modificar parámetro"},
+    {1096, "Copiar al portapapeles"},
+    {1097, "¿ Mantener la construcción en este paso ?"},
+    {1098, "no es un archivo válido"},
+    {1099, "Existen muchos documentos abiertos"},
+    {1100, "Cerrar"},
+    {1101, "Color paramétrico"},
+    {1105, "Borrar lista de archivos recientes"},
+};
+
+// Word of the kind-name table for each type's short noun; -1: the full type name (type 65).
+constexpr int PALABRA_BREVE[] = {
+    0,  0,  0,  0,  0,              // 0-4 points
+    1,  1,                          // 5-6 lines
+    2,  2,                          // 7-8 rays
+    1,  1,  1,  1,                  // 9-12 lines
+    3,  4,  23,                     // 13 segment, 14 polygon, 15 side
+    5,  5,  5,  6,  7,  8,          // 16-18 circles, 19 arc, 20 angle, 21 locus
+    0,  0,  0,  0,  0,  0,          // 22-27 points
+    11, 11, 11, 11, 11, 11, 11, 11, 11, 11,  // 28-37 numbers
+    14, 13, 24, 25, 16, 26, 27,     // 38 table, 39 axes, 40-41 axis lines, 42-44 coordinates
+    15, 15, 9,  10, 0,              // 45-46 equations, 47 text, 48 name, 49 point
+    17, 17, 17, 17, 17,             // 50-54 checkers
+    18, 11, 19, 15, 0,  0,          // 55 conic, 56 slope, 57 intersection, 58 equation, 59-60
+    20, 0,  11, 12, -1, 21, 22,     // 61 grid, 62 point, 63 parameter, 64-65 functions, 66, 67
+};
+
+static_assert(std::size(NOMBRES_CLASE) == NUM_NOMBRES_CLASE);
+static_assert(std::size(NOMBRES_TIPO) == NUM_TIPOS);
+static_assert(std::size(PALABRA_BREVE) == NUM_TIPOS);
+
+}  // namespace
+
+const char* nombre_clase_fijo(int palabra) {
+  return palabra >= 0 && palabra < NUM_NOMBRES_CLASE ? NOMBRES_CLASE[size_t(palabra)] : "";
+}
+
+const char* nombre_tipo_fijo(int tipo) {
+  return tipo >= 0 && tipo < NUM_TIPOS ? NOMBRES_TIPO[size_t(tipo)] : "";
+}
+
+const char* mensaje_fijo(int id) {
+  for (const mensaje& m : MENSAJES)
+    if (m.id == id) return m.texto;
+  return "";
+}
+
+const char* palabra_unidad_fija() { return "unidad"; }
+
+int palabra_breve_de_tipo(int tipo) {
+  return tipo >= 0 && tipo < NUM_TIPOS ? PALABRA_BREVE[size_t(tipo)] : -1;
+}

@@ -1,0 +1,21 @@
+// The built-in Spanish texts of the text table: kind words, type names, messages, derived nouns.
+#ifndef ZOLT_VIEW_TEXTOS_FIJOS_H
+#define ZOLT_VIEW_TEXTOS_FIJOS_H
+
+#include <string>
+
+// Words of the kind-name table: 0-22 by kind, 23 side, 24-25 axes, 26-27 coordinates,
+// 28-37 the checkers' results.
+constexpr int NUM_NOMBRES_CLASE = 38;
+
+// Each gives "" for an index or id without a built-in text.
+const char* nombre_clase_fijo(int palabra);
+const char* nombre_tipo_fijo(int tipo);
+const char* mensaje_fijo(int id);
+const char* palabra_unidad_fija();
+
+// The word of the kind-name table that names a type shortly; -1 for type 65, which takes its
+// full type name, and for values outside the types.
+int palabra_breve_de_tipo(int tipo);
+
+#endif
