@@ -1,5 +1,7 @@
 // Recompute and draw on a 1920 x 1080 image, its halves, the recorder, a drag step, and the
 // same primitives drawn straight with one QPainter as the floor.
+#include "view/dibujo.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,7 +18,6 @@
 #include "platform/lienzo_grabador.h"
 #include "platform/lienzo_qimage.h"
 #include "tests/comun/construccion.h"
-#include "view/dibujo.h"
 #include "view/vista.h"
 
 namespace {
@@ -79,9 +80,7 @@ struct escena {
     }
     evaluar_lista(d.doc->primero, nullptr);
   }
-  ~escena() {
-    g_mapas_bits[0] = g_mapas_bits[1] = nullptr;
-  }
+  ~escena() { g_mapas_bits[0] = g_mapas_bits[1] = nullptr; }
 };
 
 void BM_EvaluarYDibujar(benchmark::State& s) {

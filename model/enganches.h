@@ -29,6 +29,17 @@ inline std::string (*g_texto_mensaje)(int id) = nullptr;
 inline std::string (*g_texto_nombre_breve_tipo)(int tipo) = nullptr;
 inline std::string (*g_texto_nombre_tipo)(int tipo) = nullptr;
 inline std::string (*g_texto_palabra_unidad)() = nullptr;
+// The main window's interaction: the hover feedback of a pick, the pointer in canvas pixels
+// (1 when known), the reset after a construction, and a full recompute and redraw (with the
+// flag, also a repaint).
+inline void (*g_mostrar_info_cursor)(int32_t num, elem** candidatos, double x,
+                                     double y) = nullptr;
+inline int (*g_puntero_en_lienzo)(int32_t& x, int32_t& y) = nullptr;
+inline void (*g_reiniciar_tras_construccion)() = nullptr;
+inline void (*g_redibujar_construccion)(int repintar) = nullptr;
+// Texts of the tools: a tool's description and a step prompt (language ids 2000 to 2099).
+inline std::string (*g_texto_herramienta)(int herramienta) = nullptr;
+inline std::string (*g_texto_indicacion)(int id) = nullptr;
 
 // --- Readers: what the model calls ---
 
@@ -79,6 +90,14 @@ inline std::string texto_nombre_breve_tipo(int tipo) {
   const int palabra = palabra_breve_de_tipo(tipo);
   if (palabra >= 0) return texto_nombre_clase(palabra);
   return tipo == TIPO_REPRESENTACION_FUNCION ? texto_nombre_tipo(tipo) : std::string{};
+}
+// Tool descriptions have built-in texts; prompts only come from a language file.
+inline std::string texto_herramienta(int herramienta) {
+  return g_texto_herramienta ? g_texto_herramienta(herramienta)
+                             : std::string(descripcion_herramienta_fija(herramienta));
+}
+inline std::string texto_indicacion(int id) {
+  return g_texto_indicacion ? g_texto_indicacion(id) : std::string{};
 }
 inline std::string texto_palabra_unidad() {
   return g_texto_palabra_unidad ? g_texto_palabra_unidad() : std::string(palabra_unidad_fija());

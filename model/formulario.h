@@ -7,6 +7,8 @@
 
 #include "model/elementos.h"
 
+struct macro;
+
 // TForm1 inherits this record, so its fields keep the window's names; tests fill one directly.
 // The values are those a first start uses.
 struct datos_formulario {
@@ -29,10 +31,10 @@ struct datos_formulario {
   tFont fuente_numeros{"Arial", 0xC0C0C0, 12};
 
   // --- What the drawing reads ---
-  TColor color_fondo = 0x000000;       // background of new documents
-  TColor color_seleccion = 0xFFAAAA;   // selected and blinking elements
-  TColor color_ocultos = 0x00BEBE;     // hidden elements while they are shown
-  double tamano_plano = 3000.0;        // side of the plane square
+  TColor color_fondo = 0x000000;                          // background of new documents
+  TColor color_seleccion = 0xFFAAAA;                      // selected and blinking elements
+  TColor color_ocultos = 0x00BEBE;                        // hidden elements while they are shown
+  double tamano_plano = 3000.0;                           // side of the plane square
   tFont fuente_etiquetas_calculo{"Arial", 0xFFAAAA, 11};  // the calculator's operand tags
   int32_t ver_barra_botones = 1;
   int32_t ver_barra_edicion = 1;
@@ -57,6 +59,13 @@ struct datos_formulario {
   int32_t banda_valida = 0;
   punto_mundo banda_inicio;
   punto_mundo banda_fin;
+  // The macro the macro tool applies (null: none); the calculation or function the calculator
+  // bar edits (null: a new one).
+  macro* macro_elegida = nullptr;
+  elem* elemento_editado_calculadora = nullptr;
+  // The cursor message: its font, and whether it takes the colour of the element it names.
+  tFont fuente_mensajes{"Arial", 0xFFFFFF, 8};
+  int32_t adaptar_color_mensaje = 1;
 };
 
 // The record in force: the main window once it exists, else a default one.

@@ -182,9 +182,9 @@ void dibujar_construccion(Lienzo& c, const elem* parada) {
         dibujar_elemento(c, e, color_fondo_actual(), ESTILO_RESALTE, f.color_seleccion);
         return;
       }
-      const int halo =
-          e->tipo == TIPO_BITMAP || e->estilo == ESTILO_LINEA_GRUESA ? ESTILO_RESALTE_GRUESO
-                                                                     : ESTILO_RESALTE;
+      const int halo = e->tipo == TIPO_BITMAP || e->estilo == ESTILO_LINEA_GRUESA
+                           ? ESTILO_RESALTE_GRUESO
+                           : ESTILO_RESALTE;
       dibujar_elemento(c, e, f.color_seleccion, halo, relleno);
     }
     dibujar_elemento(c, e, color_mostrado(e), e->estilo, relleno);

@@ -258,10 +258,14 @@ std::vector<punto_mundo> recortar_poligono_plano(std::vector<punto_mundo> p) {
     const double t = (y - a.y) / (b.y - a.y);
     return punto_mundo{a.x + t * (b.x - a.x), y};
   };
-  cortar([&](punto_mundo q) { return q.x >= -h; }, [&](punto_mundo a, punto_mundo b) { return en_x(a, b, -h); });
-  cortar([&](punto_mundo q) { return q.x <= h; }, [&](punto_mundo a, punto_mundo b) { return en_x(a, b, h); });
-  cortar([&](punto_mundo q) { return q.y >= -h; }, [&](punto_mundo a, punto_mundo b) { return en_y(a, b, -h); });
-  cortar([&](punto_mundo q) { return q.y <= h; }, [&](punto_mundo a, punto_mundo b) { return en_y(a, b, h); });
+  cortar([&](punto_mundo q) { return q.x >= -h; },
+         [&](punto_mundo a, punto_mundo b) { return en_x(a, b, -h); });
+  cortar([&](punto_mundo q) { return q.x <= h; },
+         [&](punto_mundo a, punto_mundo b) { return en_x(a, b, h); });
+  cortar([&](punto_mundo q) { return q.y >= -h; },
+         [&](punto_mundo a, punto_mundo b) { return en_y(a, b, -h); });
+  cortar([&](punto_mundo q) { return q.y <= h; },
+         [&](punto_mundo a, punto_mundo b) { return en_y(a, b, h); });
   return p;
 }
 
@@ -269,8 +273,7 @@ std::vector<punto_mundo> recortar_poligono_plano(std::vector<punto_mundo> p) {
 
 void dibujar_poligono(Lienzo& c, const poligono* p, TColor color, int estilo, TColor relleno) {
   if (!p) return;
-  const size_t n =
-      size_t(std::clamp<int64_t>(p->num_vertices, 0, int64_t(p->lados.size())));
+  const size_t n = size_t(std::clamp<int64_t>(p->num_vertices, 0, int64_t(p->lados.size())));
   if (relleno >= 0) {
     std::vector<punto_mundo> v;
     for (size_t i = 0; i < n; ++i) {
@@ -463,8 +466,8 @@ void dibujar_arco(Lienzo& c, TColor color, int estilo, punto_mundo p1, punto_mun
 
 // ---- Angle marks ----
 
-void dibujar_marca_angulo(Lienzo& c, TColor color, int estilo, punto_mundo fin,
-                          punto_mundo vertice, punto_mundo inicio, double radio) {
+void dibujar_marca_angulo(Lienzo& c, TColor color, int estilo, punto_mundo fin, punto_mundo vertice,
+                          punto_mundo inicio, double radio) {
   if (!finito(fin) || !finito(vertice) || !finito(inicio)) return;
   const double R = std::min(radio * g_escala_dibujo, 10000.0);
   if (!std::isfinite(R)) return;
@@ -497,7 +500,8 @@ void dibujar_marca_angulo(Lienzo& c, TColor color, int estilo, punto_mundo fin,
     if (!fuera(q)) return q;
     const double d = distancia(vertice, p);
     if (!(d > 0) || !std::isfinite(d)) return v;
-    return pixel({vertice.x + (p.x - vertice.x) / d * 1e6, vertice.y + (p.y - vertice.y) / d * 1e6});
+    return pixel(
+        {vertice.x + (p.x - vertice.x) / d * 1e6, vertice.y + (p.y - vertice.y) / d * 1e6});
   };
   const punto_pantalla a = radial(inicio), b = radial(fin);
   c.pincel.color = color_fondo_actual();
@@ -571,14 +575,16 @@ void dibujar_ejes(Lienzo& c, const ejes* e, TColor color, int estilo) {
   if (con_x && e->eje_x && interseccion_segmento_recta(r[2].p1, r[2].p2, o, fx, p)) {
     const double ancho = distancia(r[0].p1, r[0].p2);
     const double inicio = o.x - std::trunc((o.x - p.x) / tx) * tx;
-    marcas(inicio, tx, std::trunc(ancho / tx) + 1, o.x,
-           [&](double x) { dibujar_marca_x(c, {x, o.y}); });
+    marcas(inicio, tx, std::trunc(ancho / tx) + 1, o.x, [&](double x) {
+      dibujar_marca_x(c, {x, o.y});
+    });
   }
   if (con_y && e->eje_y && interseccion_segmento_recta(r[0].p1, r[0].p2, o, fy, p)) {
     const double alto = distancia(r[2].p1, r[2].p2);
     const double inicio = o.y - std::trunc((o.y - p.y) / ty) * ty;
-    marcas(inicio, ty, std::trunc(alto / ty) + 1, o.y,
-           [&](double y) { dibujar_marca_y(c, {o.x, y}); });
+    marcas(inicio, ty, std::trunc(alto / ty) + 1, o.y, [&](double y) {
+      dibujar_marca_y(c, {o.x, y});
+    });
   }
 }
 
@@ -624,8 +630,8 @@ void dibujar_conica(Lienzo& c, const conica* k, TColor color, int estilo) {
 void dibujar_lugar(Lienzo& c, lugar* l, TColor color, int estilo) {
   if (!l || !l->padre1) return;
   const elem* trazado = l->padre1;
-  const bool por_muestra = trazado->origen_color && estilo != ESTILO_RESALTE &&
-                           estilo != ESTILO_RESALTE_GRUESO;
+  const bool por_muestra =
+      trazado->origen_color && estilo != ESTILO_RESALTE && estilo != ESTILO_RESALTE_GRUESO;
   // Never past what the arrays hold, whatever the count says.
   const size_t n = size_t(std::clamp<int64_t>(l->num_puntos, 0, int64_t(l->puntos.size())));
   auto color_de = [&](size_t i) {
@@ -665,7 +671,8 @@ void dibujar_lugar(Lienzo& c, lugar* l, TColor color, int estilo) {
       return;
     }
     case CLASE_RECTA:
-      for (size_t i = 0; i < n2; ++i) dibujar_recta(c, color_de(i), estilo, l->puntos[i], l->puntos2[i]);
+      for (size_t i = 0; i < n2; ++i)
+        dibujar_recta(c, color_de(i), estilo, l->puntos[i], l->puntos2[i]);
       return;
     case CLASE_SEMIRECTA:
       for (size_t i = 0; i < n2; ++i)
@@ -684,7 +691,7 @@ void dibujar_lugar(Lienzo& c, lugar* l, TColor color, int estilo) {
     case CLASE_LUGAR_GEOMETRICO:
     case CLASE_CONICA: {
       double d = 0;
-      recorrer_lugar_de_curvas(c, l, color, d, {}, 0, c.lapiz.modo);
+      recorrer_lugar_de_curvas(c, l, color, d, {}, 0, estilo);
       return;
     }
     default: return;
@@ -696,8 +703,7 @@ void dibujar_grafica(Lienzo& c, const lugar* l, TColor color, int estilo) {
   std::optional<lapiz_solido_temporal> ancho;
   if (!preparar_lapiz(c, color, estilo, ancho)) return;
   // num_puntos is 0 until the first sampling; neither count may pass the array.
-  const int64_t n = std::min<int64_t>(
-      {l->num_pedidos, l->num_puntos, int64_t(l->puntos.size())});
+  const int64_t n = std::min<int64_t>({l->num_pedidos, l->num_puntos, int64_t(l->puntos.size())});
   auto hueco_mundo = [](double v) { return !(std::fabs(v) <= 1e8); };
   auto hueco_pixel = [](int32_t v) { return std::abs(int64_t(v)) > 9999; };
   auto valido = [&](int64_t i, punto_pantalla& q) {

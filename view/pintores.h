@@ -39,8 +39,8 @@ void dibujar_circunferencia(Lienzo& c, TColor color, int estilo, punto_mundo cen
                             punto_mundo punto, TColor relleno);
 void dibujar_arco(Lienzo& c, TColor color, int estilo, punto_mundo p1, punto_mundo p2,
                   punto_mundo p3);
-void dibujar_marca_angulo(Lienzo& c, TColor color, int estilo, punto_mundo fin,
-                          punto_mundo vertice, punto_mundo inicio, double radio);
+void dibujar_marca_angulo(Lienzo& c, TColor color, int estilo, punto_mundo fin, punto_mundo vertice,
+                          punto_mundo inicio, double radio);
 void dibujar_ejes(Lienzo& c, const ejes* e, TColor color, int estilo);
 void dibujar_conica(Lienzo& c, const conica* k, TColor color, int estilo);
 void dibujar_lugar(Lienzo& c, lugar* l, TColor color, int estilo);
@@ -76,7 +76,8 @@ void dibujar_marca_y(Lienzo& c, punto_mundo p);
 
 // Sets the canvas for stroking in a style: the background brush, clear, and the pen of the
 // style (a wide solid pen lives in ancho until it goes). False for a style with no pen.
-bool preparar_lapiz(Lienzo& c, TColor color, int estilo, std::optional<lapiz_solido_temporal>& ancho);
+bool preparar_lapiz(Lienzo& c, TColor color, int estilo,
+                    std::optional<lapiz_solido_temporal>& ancho);
 // The four clip edges of the canvas: the visible window on the plane canvases, else the plane.
 const recta_dos_puntos* bordes_de_recorte(const Lienzo& c);
 

@@ -53,7 +53,9 @@ void poner_fuente(Lienzo& c, const tFont& f) {
 
 int alto_caracter(const Lienzo& c) { return alto_fuente_pixeles(c.fuente.tamano); }
 
-std::string etiqueta(const elem* e) { return e && e->etiqueta ? e->etiqueta->texto : std::string{}; }
+std::string etiqueta(const elem* e) {
+  return e && e->etiqueta ? e->etiqueta->texto : std::string{};
+}
 
 // For coordinate parts, the coordinates element they belong to.
 const elem* dueno_de(const elem* e) {
@@ -127,8 +129,9 @@ void dibujar_boton(Lienzo& c, const boton* b, TColor color, TColor relleno) {
   const punto_pantalla q = pixel({b->x2, b->y2});
   if (fuera(q)) return;
   const TColor fondo = relleno_de(b, relleno);
-  const std::string leyenda =
-      " " + recortar(b->texto.empty() ? texto_mensaje(1104) : b->texto) + " ";
+  std::string leyenda(1, ' ');
+  leyenda += recortar(b->texto.empty() ? texto_mensaje(1104) : b->texto);
+  leyenda += ' ';
   poner_fuente(c, fuente_de(b));
   const int64_t x = q.x, y = q.y;
   const int64_t w = lienzo_de_medida(c).TextWidth(leyenda), h = alto_caracter(c);
@@ -231,9 +234,12 @@ void dibujar_numero(Lienzo& c, const elem* e, TColor color, TColor relleno) {
   const punto_pantalla q = pixel({e->x2, e->y2});
   if (fuera(q)) return;
   const elem* d = dueno_de(e);
-  std::string s = e->param1 == VALOR_INDEFINIDO ? texto_mensaje(1092)
-                                                 : texto_valor(e->x1, d->decimales);
-  if (e->medida >= MEDIDA_LONGITUD && e->medida <= MEDIDA_ANGULO) s += " " + texto_unidad(e);
+  std::string s =
+      e->param1 == VALOR_INDEFINIDO ? texto_mensaje(1092) : texto_valor(e->x1, d->decimales);
+  if (e->medida >= MEDIDA_LONGITUD && e->medida <= MEDIDA_ANGULO) {
+    s += ' ';
+    s += texto_unidad(e);
+  }
   s = etiqueta(e) + s;
   dibujar_caja_texto(c, fuente_de(d), e, color, s, q.x, q.y, relleno);
 }
@@ -287,8 +293,8 @@ struct medidas_tabla {
 medidas_tabla medir(const tabla* t) {
   const int64_t por_valores = int64_t(t->valores.size()) / 100;
   medidas_tabla m;
-  m.columnas = int(std::clamp<int64_t>(t->num_columnas, 0,
-                                       std::min<int64_t>(int64_t(t->columnas.size()), por_valores)));
+  m.columnas = int(std::clamp<int64_t>(
+      t->num_columnas, 0, std::min<int64_t>(int64_t(t->columnas.size()), por_valores)));
   m.filas = int(std::clamp<int64_t>(t->num_filas, 0, 100));
   return m;
 }
@@ -301,8 +307,8 @@ int ancho_celda_tabla(Lienzo& c, const tabla* t) {
   int ancho = 0;
   for (int i = 0; i < m.columnas; ++i) {
     for (int j = 0; j < m.filas; ++j) {
-      ancho = std::max(ancho, c.TextWidth(texto_celda_tabla(t->valores[size_t(i * 100 + j)],
-                                                            t->decimales)));
+      ancho = std::max(
+          ancho, c.TextWidth(texto_celda_tabla(t->valores[size_t(i * 100 + j)], t->decimales)));
     }
     if (t->param1 != TABLA_HORIZONTAL && t->columnas[size_t(i)])
       ancho = std::max(ancho, ancho_nombre_etiqueta(c, t->columnas[size_t(i)]));
@@ -321,7 +327,8 @@ void dibujar_rejilla_tabla(Lienzo& c, int32_t disposicion, int ancho_celda, punt
   dibujar_segmento(c, color, ESTILO_LINEA_NORMAL, {x0 + W * across + 1, y0 - 1},
                    {x0 + W * across + 1, yb - 1});
   for (int j = 0; j <= down; ++j)
-    dibujar_segmento(c, color, ESTILO_LINEA_NORMAL, {x0, y0 - H * j}, {x0 + W * across, y0 - H * j});
+    dibujar_segmento(c, color, ESTILO_LINEA_NORMAL, {x0, y0 - H * j},
+                     {x0 + W * across, y0 - H * j});
   dibujar_segmento(c, color, ESTILO_LINEA_NORMAL, {x0 + 2, yb - 1}, {x0 + W * across + 1, yb - 1});
 }
 
@@ -356,8 +363,8 @@ void dibujar_tabla(Lienzo& c, tabla* t, TColor color, TColor relleno) {
       const punto_pantalla q = pixel(w);
       if (fuera(q)) continue;
       dibujar_caja_texto(c, f, t, f.color,
-                         texto_celda_tabla(t->valores[size_t(i * 100 + j)], t->decimales), q.x,
-                         q.y, relleno);
+                         texto_celda_tabla(t->valores[size_t(i * 100 + j)], t->decimales), q.x, q.y,
+                         relleno);
     }
   }
   for (int i = 0; i < m.columnas; ++i) {
@@ -543,8 +550,10 @@ void dibujar_etiquetas_calculo() {
       valor = texto_mensaje(1092);
     } else {
       valor = formato_fijo(e->x1, d->decimales);
-      if (e->medida >= MEDIDA_LONGITUD && e->medida <= MEDIDA_ANGULO)
-        valor += " " + texto_unidad(e);
+      if (e->medida >= MEDIDA_LONGITUD && e->medida <= MEDIDA_ANGULO) {
+        valor += ' ';
+        valor += texto_unidad(e);
+      }
     }
     const double hw = c.TextHeight("Wg");
     double R = e->x2 + c.TextWidth(valor);
@@ -552,8 +561,8 @@ void dibujar_etiquetas_calculo() {
     dibujar_rectangulo(c, f.color_seleccion, ESTILO_LINEA_NORMAL, {e->x2 - 1, e->y2},
                        {R, e->y2 - hw});
     const char letra = char(std::tolower(static_cast<unsigned char>(LETRAS_MEDIDA[size_t(k)])));
-    etiqueta_en(std::string(1, letra), parte ? punto_mundo{e->x2, e->y2 - hw}
-                                              : punto_mundo{R + 4, e->y2 + 2});
+    etiqueta_en(std::string(1, letra),
+                parte ? punto_mundo{e->x2, e->y2 - hw} : punto_mundo{R + 4, e->y2 + 2});
   }
   const int funciones = contar_lista(g_funciones_calculo);
   for (int i = 0; i < funciones; ++i) {
@@ -568,6 +577,8 @@ void dibujar_etiquetas_calculo() {
     const double R = e->x2 + c.TextWidth(s);
     dibujar_rectangulo(c, f.color_seleccion, ESTILO_LINEA_NORMAL, {e->x2 - 1, e->y2},
                        {R, e->y2 - hw});
-    etiqueta_en("f" + std::to_string(i + 1), {R + 4, e->y2});
+    std::string marca(1, 'f');
+    marca += std::to_string(i + 1);
+    etiqueta_en(marca, {R + 4, e->y2});
   }
 }

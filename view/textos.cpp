@@ -46,6 +46,11 @@ int32_t tipo_medida(const elem* e) {
   return MEDIDA_NINGUNA;
 }
 
+void actualizar_tipos_medida(elem* primero) {
+  for (elem* e = primero; e; e = e->siguiente)
+    if (clase_de(e) == CLASE_NUMERO) e->medida = tipo_medida(e);
+}
+
 // ---- Number formats ----
 
 char g_separador_decimal = '.';
@@ -80,9 +85,7 @@ void sumar_uno(std::string& r) {
   r.insert(r.begin(), '1');
 }
 
-bool hay_cifra(const std::string& r) {
-  return r.find_first_not_of('0') != std::string::npos;
-}
+bool hay_cifra(const std::string& r) { return r.find_first_not_of('0') != std::string::npos; }
 
 // Scientific form with k significant digits, rounded half away from zero on the 15 digits;
 // trailing zeros dropped when quitar_ceros.
@@ -257,8 +260,8 @@ std::string texto_expresion(const funcion* f) {
   const size_t n = s.size();
   std::vector<int> marca(n, -1);
   // Only the first 22 operands have a letter.
-  const int64_t medidas = std::min<int64_t>(
-      {f->num_medidas, int64_t(f->operandos.size()), int64_t(MAX_LETRAS_MEDIDA)});
+  const int64_t medidas =
+      std::min<int64_t>({f->num_medidas, int64_t(f->operandos.size()), int64_t(MAX_LETRAS_MEDIDA)});
   for (int64_t k = 0; k < medidas; ++k) {
     const elem* o = f->operandos[size_t(k)];
     if (!o || !o->etiqueta) continue;
@@ -296,7 +299,8 @@ std::string poner_punto_producto(const std::string& t) {
 int ancho_nombre_etiqueta(Lienzo& c, const elem* e) {
   if (!e) return 0;
   const elem* dueno = e;
-  if ((e->tipo == TIPO_COORDENADA_X || e->tipo == TIPO_COORDENADA_Y) && e->padre2) dueno = e->padre2;
+  if ((e->tipo == TIPO_COORDENADA_X || e->tipo == TIPO_COORDENADA_Y) && e->padre2)
+    dueno = e->padre2;
   if (!dueno->etiqueta) return 0;
   return c.TextWidth(texto_sin_igual(dueno->etiqueta->texto));
 }

@@ -17,6 +17,8 @@ double paso_marcas(double s);
 // The measure kind of a number: lengths, areas and angles by type, a calculation by the unit
 // of its result, MEDIDA_NINGUNA for anything else.
 int32_t tipo_medida(const elem* e);
+// Sets elem::medida of every number from the given element to the end of its list.
+void actualizar_tipos_medida(elem* primero);
 
 // --- Number formats ---
 

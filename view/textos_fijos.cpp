@@ -7,87 +7,113 @@
 
 namespace {
 
-constexpr const char* NOMBRES_CLASE[] = {
-    "punto",         "recta",           "semirecta",        "segmento",
-    "polígono",      "circunferencia",  "arco",             "ángulo",
-    "lugar geométrico", "texto",        "nombre",           "número",
-    "función",       "ejes",            "tabla",            "ecuación",
-    "coordenadas",   "propiedad",       "cónica",           "intersección",
-    "cuadrícula",    "botón",           "bitmap",           "lado",
-    "eje x",         "eje y",           "coordenada x o r", "coordenada y o theta",
-    "paralelos",     "no paralelos",    "perpendicular",    "no perpendicular",
-    "pertenece",     "no pertenece",    "equidistan",       "no equidistan",
-    "alineados",     "no alineados"};
+constexpr const char* NOMBRES_CLASE[] = {"punto",
+                                         "recta",
+                                         "semirecta",
+                                         "segmento",
+                                         "polígono",
+                                         "circunferencia",
+                                         "arco",
+                                         "ángulo",
+                                         "lugar geométrico",
+                                         "texto",
+                                         "nombre",
+                                         "número",
+                                         "función",
+                                         "ejes",
+                                         "tabla",
+                                         "ecuación",
+                                         "coordenadas",
+                                         "propiedad",
+                                         "cónica",
+                                         "intersección",
+                                         "cuadrícula",
+                                         "botón",
+                                         "bitmap",
+                                         "lado",
+                                         "eje x",
+                                         "eje y",
+                                         "coordenada x o r",
+                                         "coordenada y o theta",
+                                         "paralelos",
+                                         "no paralelos",
+                                         "perpendicular",
+                                         "no perpendicular",
+                                         "pertenece",
+                                         "no pertenece",
+                                         "equidistan",
+                                         "no equidistan",
+                                         "alineados",
+                                         "no alineados"};
 
-constexpr const char* NOMBRES_TIPO[] = {
-    "Punto Libre",
-    "Punto en elemento",
-    "Punto de intersección",
-    "Punto (simetría central)",
-    "Punto medio",
-    "Recta por punto",
-    "Recta por 2 puntos",
-    "Semirecta por 1 punto",
-    "Semirecta por 2 puntos",
-    "Recta paralela",
-    "Recta perpendicular",
-    "Bisectriz",
-    "Mediatriz",
-    "Segmento",
-    "Polígono",
-    "Lado de un poligono",
-    "Circunferencia dado el centro",
-    "Circunferencia dados centro y punto",
-    "Circunferencia dados el radio y el centro",
-    "Arco dados 3 puntos",
-    "Angulo",
-    "Lugar geométrico",
-    "Punto (simetría axial)",
-    "Punto (traslación)",
-    "Punto (giro)",
-    "Punto homotetico",
-    "Punto inverso",
-    "Punto desplazado",
-    "Distancia(punto a punto)",
-    "Distancia(punto a recta)",
-    "Longitud(segmento)",
-    "Longitud(circunferencia)",
-    "Longitud(arco)",
-    "Perímetro(polígono)",
-    "Area (circunferencia)",
-    "Area (polígono)",
-    "ángulo(valor)",
-    "Cálculo",
-    "Tabla",
-    "Ejes de coordenadas",
-    "Eje x",
-    "Eje y",
-    "coordenadas de un punto",
-    "coordenada x o r de un punto",
-    "coordenada y o theta de un punto",
-    "ecuación (recta)",
-    "ecuación (circunferencia)",
-    "Texto",
-    "Nombre",
-    "Punto con coordenadas",
-    "comprobador de paralelismo",
-    "comprobador de perpendicularidad",
-    "comprobador de pertenencia",
-    "comprobador de equidistancia",
-    "comprobador de alineación",
-    "Cónica por 5 puntos",
-    "Pendiente",
-    "intersección",
-    "ecuación (cónica)",
-    "Vértice de polígono regular",
-    "Punto representado",
-    "Cuadrícula",
-    "Punto en cuadrícula",
-    "Parámetro",
-    "Función",
-    "Representación de función",
-    "Botón Ocultar/Ver",
-    "Bitmap"};
+constexpr const char* NOMBRES_TIPO[] = {"Punto Libre",
+                                        "Punto en elemento",
+                                        "Punto de intersección",
+                                        "Punto (simetría central)",
+                                        "Punto medio",
+                                        "Recta por punto",
+                                        "Recta por 2 puntos",
+                                        "Semirecta por 1 punto",
+                                        "Semirecta por 2 puntos",
+                                        "Recta paralela",
+                                        "Recta perpendicular",
+                                        "Bisectriz",
+                                        "Mediatriz",
+                                        "Segmento",
+                                        "Polígono",
+                                        "Lado de un poligono",
+                                        "Circunferencia dado el centro",
+                                        "Circunferencia dados centro y punto",
+                                        "Circunferencia dados el radio y el centro",
+                                        "Arco dados 3 puntos",
+                                        "Angulo",
+                                        "Lugar geométrico",
+                                        "Punto (simetría axial)",
+                                        "Punto (traslación)",
+                                        "Punto (giro)",
+                                        "Punto homotetico",
+                                        "Punto inverso",
+                                        "Punto desplazado",
+                                        "Distancia(punto a punto)",
+                                        "Distancia(punto a recta)",
+                                        "Longitud(segmento)",
+                                        "Longitud(circunferencia)",
+                                        "Longitud(arco)",
+                                        "Perímetro(polígono)",
+                                        "Area (circunferencia)",
+                                        "Area (polígono)",
+                                        "ángulo(valor)",
+                                        "Cálculo",
+                                        "Tabla",
+                                        "Ejes de coordenadas",
+                                        "Eje x",
+                                        "Eje y",
+                                        "coordenadas de un punto",
+                                        "coordenada x o r de un punto",
+                                        "coordenada y o theta de un punto",
+                                        "ecuación (recta)",
+                                        "ecuación (circunferencia)",
+                                        "Texto",
+                                        "Nombre",
+                                        "Punto con coordenadas",
+                                        "comprobador de paralelismo",
+                                        "comprobador de perpendicularidad",
+                                        "comprobador de pertenencia",
+                                        "comprobador de equidistancia",
+                                        "comprobador de alineación",
+                                        "Cónica por 5 puntos",
+                                        "Pendiente",
+                                        "intersección",
+                                        "ecuación (cónica)",
+                                        "Vértice de polígono regular",
+                                        "Punto representado",
+                                        "Cuadrícula",
+                                        "Punto en cuadrícula",
+                                        "Parámetro",
+                                        "Función",
+                                        "Representación de función",
+                                        "Botón Ocultar/Ver",
+                                        "Bitmap"};
 
 struct mensaje {
   int id;
@@ -172,19 +198,19 @@ constexpr mensaje MENSAJES[] = {
 
 // Word of the kind-name table for each type's short noun; -1: the full type name (type 65).
 constexpr int PALABRA_BREVE[] = {
-    0,  0,  0,  0,  0,              // 0-4 points
-    1,  1,                          // 5-6 lines
-    2,  2,                          // 7-8 rays
-    1,  1,  1,  1,                  // 9-12 lines
-    3,  4,  23,                     // 13 segment, 14 polygon, 15 side
-    5,  5,  5,  6,  7,  8,          // 16-18 circles, 19 arc, 20 angle, 21 locus
-    0,  0,  0,  0,  0,  0,          // 22-27 points
+    0,  0,  0,  0,  0,                       // 0-4 points
+    1,  1,                                   // 5-6 lines
+    2,  2,                                   // 7-8 rays
+    1,  1,  1,  1,                           // 9-12 lines
+    3,  4,  23,                              // 13 segment, 14 polygon, 15 side
+    5,  5,  5,  6,  7,  8,                   // 16-18 circles, 19 arc, 20 angle, 21 locus
+    0,  0,  0,  0,  0,  0,                   // 22-27 points
     11, 11, 11, 11, 11, 11, 11, 11, 11, 11,  // 28-37 numbers
-    14, 13, 24, 25, 16, 26, 27,     // 38 table, 39 axes, 40-41 axis lines, 42-44 coordinates
-    15, 15, 9,  10, 0,              // 45-46 equations, 47 text, 48 name, 49 point
-    17, 17, 17, 17, 17,             // 50-54 checkers
-    18, 11, 19, 15, 0,  0,          // 55 conic, 56 slope, 57 intersection, 58 equation, 59-60
-    20, 0,  11, 12, -1, 21, 22,     // 61 grid, 62 point, 63 parameter, 64-65 functions, 66, 67
+    14, 13, 24, 25, 16, 26, 27,  // 38 table, 39 axes, 40-41 axis lines, 42-44 coordinates
+    15, 15, 9,  10, 0,           // 45-46 equations, 47 text, 48 name, 49 point
+    17, 17, 17, 17, 17,          // 50-54 checkers
+    18, 11, 19, 15, 0,  0,       // 55 conic, 56 slope, 57 intersection, 58 equation, 59-60
+    20, 0,  11, 12, -1, 21, 22,  // 61 grid, 62 point, 63 parameter, 64-65 functions, 66, 67
 };
 
 static_assert(std::size(NOMBRES_CLASE) == NUM_NOMBRES_CLASE);
@@ -211,4 +237,83 @@ const char* palabra_unidad_fija() { return "unidad"; }
 
 int palabra_breve_de_tipo(int tipo) {
   return tipo >= 0 && tipo < NUM_TIPOS ? PALABRA_BREVE[size_t(tipo)] : -1;
+}
+
+namespace {
+
+// Tools 59, 60 and 63 to 73 have none: the status bar shows message 1004 for them.
+constexpr const char* DESCRIPCIONES_HERRAMIENTA[] = {
+    "Mover los elementos libres o editar",
+    "Punto Libre o Punto en elemento",
+    "Recta dado 1 punto o dados 2 puntos",
+    "Semirecta dado 1 punto o dados 2 puntos",
+    "Cónica por 5 puntos",
+    "Circunferencia dado el centro o dados el centro y un punto",
+    "Circunferencia dados 2 puntos que definen el radio y dado el centro",
+    "Recta Paralela",
+    "Recta Perpendicular",
+    "Segmento dados dos puntos",
+    "Polígono dados 3 o más puntos",
+    "Polígono regular",
+    "Arco dados 3 puntos",
+    "Angulo dados 3 puntos",
+    "Punto medio dados 2 puntos",
+    "Bisectriz dados 3 puntos",
+    "Mediatriz dados 2 puntos",
+    "Punto(s) de Intersección de dos elementos",
+    "Lugar Geométrico",
+    "Simetría central",
+    "Simetría axial",
+    "Traslación",
+    "Giro",
+    "Homotecia",
+    "Inversión",
+    "Comprobar paralelismo",
+    "Comprobar perpendicularidad",
+    "Comprobar pertenencia",
+    "Comprobar equidistancia",
+    "Comprobar alineación",
+    "Punto desplazado según número",
+    "Punto con coordenadas",
+    "Representar puntos",
+    "Longitud - distancia",
+    "Mide ángulo",
+    "Area",
+    "Pendiente",
+    "Ejes de coordenadas",
+    "Ecuación,coordenadas",
+    "Definir cuadrícula a unos ejes",
+    "Calcular",
+    "Parámetro",
+    "Función",
+    "Representar función",
+    "Ligar/Desligar punto en elemento",
+    "Activar/Desactivar traza",
+    "Animación",
+    "Zoom",
+    "Tabla de valores",
+    "Macros",
+    "Seleccionar los elementos iniciales",
+    "Seleccionar los elementos finales",
+    "Texto",
+    "Botón Ocultar/Ver",
+    "Insertar bitmap",
+    "Ocultar/Ver",
+    "Editar elemento",
+    "Eliminar elemento",
+    "Tipo de letra",
+    "",
+    "",
+    "Color paramétrico",
+    "Color de relleno paramétrico",
+    "", "", "", "", "", "", "", "", "", "", "",
+};
+static_assert(std::size(DESCRIPCIONES_HERRAMIENTA) == 74);
+
+}  // namespace
+
+const char* descripcion_herramienta_fija(int herramienta) {
+  return herramienta >= 0 && herramienta < int(std::size(DESCRIPCIONES_HERRAMIENTA))
+             ? DESCRIPCIONES_HERRAMIENTA[size_t(herramienta)]
+             : "";
 }

@@ -18,4 +18,7 @@ const char* palabra_unidad_fija();
 // full type name, and for values outside the types.
 int palabra_breve_de_tipo(int tipo);
 
+// A tool's description (status bar and button hint); "" for the tools without one.
+const char* descripcion_herramienta_fija(int herramienta);
+
 #endif

@@ -10,16 +10,14 @@
 double g_escala_dibujo = 1.0;
 
 // Until the window sets them: the default plane of 3000, and its square as the window.
-recta_dos_puntos g_bordes_plano[4] = {
-    {{-1500, -1500}, {1500, -1500}},
-    {{-1500, 1500}, {1500, 1500}},
-    {{-1500, -1500}, {-1500, 1500}},
-    {{1500, -1500}, {1500, 1500}}};
-recta_dos_puntos g_bordes_ventana[4] = {
-    {{-1500, -1500}, {1500, -1500}},
-    {{-1500, 1500}, {1500, 1500}},
-    {{-1500, -1500}, {-1500, 1500}},
-    {{1500, -1500}, {1500, 1500}}};
+recta_dos_puntos g_bordes_plano[4] = {{{-1500, -1500}, {1500, -1500}},
+                                      {{-1500, 1500}, {1500, 1500}},
+                                      {{-1500, -1500}, {-1500, 1500}},
+                                      {{1500, -1500}, {1500, 1500}}};
+recta_dos_puntos g_bordes_ventana[4] = {{{-1500, -1500}, {1500, -1500}},
+                                        {{-1500, 1500}, {1500, 1500}},
+                                        {{-1500, -1500}, {-1500, 1500}},
+                                        {{1500, -1500}, {1500, 1500}}};
 Lienzo* g_mapas_bits[2] = {nullptr, nullptr};
 int32_t g_desplazando_vista = 0;
 int32_t g_un_candidato = 0;
@@ -41,9 +39,7 @@ int32_t a_pixel(double v) {
   return redondear_entero(std::clamp(v, -double(LIMITE_PIXEL), double(LIMITE_PIXEL)));
 }
 
-recta_dos_puntos borde(double x1, double y1, double x2, double y2) {
-  return {{x1, y1}, {x2, y2}};
-}
+recta_dos_puntos borde(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y2}}; }
 
 }  // namespace
 
@@ -131,8 +127,6 @@ void centro_y_radio_visible(const Lienzo& c, punto_mundo& centro, double& radio)
   centro = {0, 0};
   radio = distancia({-h, -h}, {0, 0});
 }
-
-void actualizar_info_cursor() {}
 
 void ajustar_a_pantalla(rectangulo_control& r, int32_t ancho_pantalla, int32_t alto_pantalla) {
   if (int64_t(r.arriba) + r.alto > int64_t(alto_pantalla) - 20)

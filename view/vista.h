@@ -56,8 +56,7 @@ void centro_y_radio_visible(const Lienzo& c, punto_mundo& centro, double& radio)
 extern int32_t g_desplazando_vista;
 extern int32_t g_un_candidato;
 
-// Hover refresh after a redraw: takes the pointer and runs the pick. Does nothing until picking
-// is in place.
+// Hover refresh after a redraw: takes the pointer and runs the pick (view/deteccion.cpp).
 void actualizar_info_cursor();
 
 // --- Keeping windows on the screen (over plain rectangles; app/ has the widget forms) ---

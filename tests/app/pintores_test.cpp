@@ -93,8 +93,8 @@ TEST(Pintores, EstilosDePunto) {
     }
   }
   // One unit of margin beyond the window, strictly.
-  for (auto [x, dibujado] : {std::pair{100.5, true}, std::pair{-100.9, true}, std::pair{101.0, false},
-                             std::pair{101.5, false}}) {
+  for (auto [x, dibujado] : {std::pair{100.5, true}, std::pair{-100.9, true},
+                             std::pair{101.0, false}, std::pair{101.5, false}}) {
     plano_de_prueba p;
     dibujar_punto(p.g, ROJO, 1, {x, 0});
     EXPECT_EQ(p.g.Contar(LLAMADA_RECTANGLE), dibujado ? 1 : 0) << x;
@@ -179,9 +179,10 @@ TEST(Pintores, LapizAnchoDeUnaLlamada) {
     dibujar_arco(q.g, ROJO, estilo, {5, 0}, {0, 5}, {-5, 0});
     dibujar_punto(q.g, ROJO, estilo, {0, 0});
     dibujar_marca_angulo(q.g, ROJO, estilo, {0, 10}, {0, 0}, {10, 0}, 10);
-    EXPECT_TRUE(q.g.Llamadas().empty() || q.g.Contar(LLAMADA_LINE_TO) + q.g.Contar(LLAMADA_ELLIPSE) +
-                                                  q.g.Contar(LLAMADA_ARC) + q.g.Contar(LLAMADA_RECTANGLE) ==
-                                              0)
+    EXPECT_TRUE(q.g.Llamadas().empty() ||
+                q.g.Contar(LLAMADA_LINE_TO) + q.g.Contar(LLAMADA_ELLIPSE) +
+                        q.g.Contar(LLAMADA_ARC) + q.g.Contar(LLAMADA_RECTANGLE) ==
+                    0)
         << estilo;
   }
 }
@@ -214,8 +215,8 @@ TEST(Pintores, Circunferencias) {
     double radio;
     bool elipse;
   };
-  const caso casos[] = {{1, 3999, true}, {1, 4000, false}, {2, 1999, true}, {2, 2000, false},
-                        {-1, 2000, false}, {1, 2000, true}};
+  const caso casos[] = {{1, 3999, true},  {1, 4000, false},  {2, 1999, true},
+                        {2, 2000, false}, {-1, 2000, false}, {1, 2000, true}};
   for (const caso& c : casos) {
     plano_de_prueba p;
     dibujar_circunferencia(p.g, ROJO, c.estilo, {0, 10 - c.radio}, {0, 10}, -1);
@@ -301,7 +302,7 @@ TEST(Pintores, MarcasDeAngulo) {
   p.g.lapiz.ancho = 3;
   dibujar_marca_angulo(p.g, ROJO, -1, {0, 10}, {0, 0}, {10, 0}, 1e12);
   ASSERT_EQ(p.g.Contar(LLAMADA_ARC), 2);
-  EXPECT_EQ(p.g.Llamadas()[0].lapiz.ancho, 3);  // the halo keeps the width
+  EXPECT_EQ(p.g.Llamadas()[0].lapiz.ancho, 3);          // the halo keeps the width
   EXPECT_EQ(p.g.Llamadas()[0].enteros[0], 101 - 9999);  // radius capped at 10000
 }
 
@@ -404,8 +405,8 @@ TEST(Pintores, PoligonosEstrellados) {
     double grados;  // of the cursor, counter-clockwise from the first vertex
     int n, k;
   };
-  const caso casos[] = {{-80, 4, 1}, {-100, 3, 1}, {144, 5, 2}, {0, 30, 1}, {-170, 3, 1},
-                        {-5, 30, 1}, {160, 9, 4}};
+  const caso casos[] = {{-80, 4, 1},  {-100, 3, 1}, {144, 5, 2}, {0, 30, 1},
+                        {-170, 3, 1}, {-5, 30, 1},  {160, 9, 4}};
   for (const caso& c : casos) {
     int n = 0, k = 0;
     const punto_mundo cursor{100 * std::cos(c.grados * g), 100 * std::sin(c.grados * g)};

@@ -59,8 +59,8 @@ TEST(VentanaPrincipal, UnArchivoQueAunNoSeLeeLoDiceClaramente) {
 
 namespace {
 
-elem* crear(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
-            double x = 0, double y = 0) {
+elem* crear(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr, double x = 0,
+            double y = 0) {
   limpiar_peticion(g_peticion_construccion);
   g_peticion_construccion->tipo = tipo;
   g_peticion_construccion->padre1 = p1;
@@ -148,12 +148,12 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   v->update();
   const QImage img = v->grab().toImage();
   if (const char* ruta = std::getenv("ZOLT_CAPTURA")) img.save(QString::fromUtf8(ruta));
-  EXPECT_EQ(img.pixelColor(250, 150), qcolor(0xFF0000));  // the segment, blue
-  EXPECT_EQ(img.pixelColor(200, 150), qcolor(0x0000FF));  // its end point, red
-  EXPECT_EQ(img.pixelColor(310, 290), qcolor(0x00FF00));  // the circle's fill
-  EXPECT_EQ(img.pixelColor(300, 280), qcolor(0x0000FF));  // its centre, a red point
-  EXPECT_GT(cuantos(img, QRect(255, 282, 8, 10), 0xFF0000), 0);  // and its outline
-  EXPECT_EQ(img.pixelColor(110, 340), qcolor(0x0000FF));  // inside the filled polygon
+  EXPECT_EQ(img.pixelColor(250, 150), qcolor(0xFF0000));            // the segment, blue
+  EXPECT_EQ(img.pixelColor(200, 150), qcolor(0x0000FF));            // its end point, red
+  EXPECT_EQ(img.pixelColor(310, 290), qcolor(0x00FF00));            // the circle's fill
+  EXPECT_EQ(img.pixelColor(300, 280), qcolor(0x0000FF));            // its centre, a red point
+  EXPECT_GT(cuantos(img, QRect(255, 282, 8, 10), 0xFF0000), 0);     // and its outline
+  EXPECT_EQ(img.pixelColor(110, 340), qcolor(0x0000FF));            // inside the filled polygon
   EXPECT_GT(cuantos(img, QRect(420, 300, 120, 30), 0xFFFFFF), 20);  // the text
   EXPECT_EQ(img.pixelColor(10, 200), qcolor(0x808080));             // the x axis
   EXPECT_EQ(img.pixelColor(300, 20), qcolor(0x808080));             // the y axis

@@ -16,8 +16,8 @@ TEST(Colores, HsvARgb) {
     int r, g, b;
   };
   const caso casos[] = {
-      {0, 1, 1, 255, 0, 0},       {120, 1, 1, 0, 255, 0},   {240, 1, 1, 0, 0, 255},
-      {60, 1, 1, 255, 255, 0},    {75.6, 1, 1, 188, 255, 0}, {302.4, 1, 1, 255, 0, 244},
+      {0, 1, 1, 255, 0, 0},       {120, 1, 1, 0, 255, 0},       {240, 1, 1, 0, 0, 255},
+      {60, 1, 1, 255, 255, 0},    {75.6, 1, 1, 188, 255, 0},    {302.4, 1, 1, 255, 0, 244},
       {0, 0, 0.5, 127, 127, 127}, {200, 0.5, 1, 127, 212, 255},
   };
   for (const caso& c : casos) {
@@ -36,11 +36,20 @@ TEST(Colores, Escalas) {
     TColor color;
   };
   const caso casos[] = {
-      {1, 0, 0x0000FF},     {1, 0.25, 0x00FFBC},  {1, 1, 0xF400FF},  {-1, 0.25, 0x00FFBC},
-      {2, 0, 0xFFFFFF},     {2, 1, 0x000000},     {3, 1, 0x0000FF},  {3, 0, 0xFFFFFF},
-      {100, 1, 0xF400FF},   {-100, 1, 0xF400FF},
+      {1, 0, 0x0000FF},
+      {1, 0.25, 0x00FFBC},
+      {1, 1, 0xF400FF},
+      {-1, 0.25, 0x00FFBC},
+      {2, 0, 0xFFFFFF},
+      {2, 1, 0x000000},
+      {3, 1, 0x0000FF},
+      {3, 0, 0xFFFFFF},
+      {100, 1, 0xF400FF},
+      {-100, 1, 0xF400FF},
       // Out of the dialog's range (from files): channels stay in 0..255, hues go round.
-      {0, 1, 0x2700FF},     {1000, 1, 0xFF3200},  {INT_MIN, 1, 0xFF7C00},
+      {0, 1, 0x2700FF},
+      {1000, 1, 0xFF3200},
+      {INT_MIN, 1, 0xFF7C00},
       {1, std::numeric_limits<double>::quiet_NaN(), 0x0000FF},
   };
   for (const caso& c : casos) {

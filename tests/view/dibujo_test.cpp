@@ -75,10 +75,10 @@ TEST(Dibujo, OrdenDeLasPasadasYRellenosIntactos) {
   s->seleccionado = 1;
   dibujar_construccion(p.sup, nullptr);
   const std::vector<TipoLlamadaLienzo> esperado = {
-      LLAMADA_FILL_RECT,                   // the background
-      LLAMADA_ELLIPSE,                     // fill pass: the circle with its fill
-      LLAMADA_ELLIPSE,                     // line pass: its outline only
-      LLAMADA_LINE_TO, LLAMADA_LINE_TO,    // the segment's halo, then the segment
+      LLAMADA_FILL_RECT,                     // the background
+      LLAMADA_ELLIPSE,                       // fill pass: the circle with its fill
+      LLAMADA_ELLIPSE,                       // line pass: its outline only
+      LLAMADA_LINE_TO,   LLAMADA_LINE_TO,    // the segment's halo, then the segment
       LLAMADA_RECTANGLE, LLAMADA_RECTANGLE,  // the points last
   };
   EXPECT_EQ(p.dibujos(p.sup), esperado);
@@ -183,8 +183,8 @@ TEST(Dibujo, Trazas) {
   struct caso {
     TColor fondo;
     int arrastre, calculadora, desplazando;
-    int en_capa;                 // points drawn onto the trace layer
-    int combinada;               // the layer combined onto the surface
+    int en_capa;    // points drawn onto the trace layer
+    int combinada;  // the layer combined onto the surface
     OperacionBloque operacion;
   };
   const caso casos[] = {
@@ -324,7 +324,8 @@ TEST(Dibujo, NombresHasta) {
   dibujar_nombres_hasta(p.sup, c);
   textos.clear();
   for (const auto& l : p.sup.Llamadas())
-    if (l.tipo == LLAMADA_TEXT_OUT) textos.push_back(l.texto + (l.fuente.color == p.f.color_ocultos ? "*" : ""));
+    if (l.tipo == LLAMADA_TEXT_OUT)
+      textos.push_back(l.texto + (l.fuente.color == p.f.color_ocultos ? "*" : ""));
   EXPECT_EQ(textos, (std::vector<std::string>{"A", "B*"}));
 }
 

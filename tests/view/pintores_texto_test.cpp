@@ -342,8 +342,8 @@ TEST(PintoresTexto, Bitmaps) {
   EXPECT_TRUE(p.g.Llamadas().empty());
   LienzoGrabador vista{400, 300};
   dibujar_bitmap(vista, b, ESTILO_RESALTE);
-  EXPECT_EQ(vista.Descripciones(), (std::vector<std::string>{"Rectangle 100 50 150 90",
-                                                             "Rectangle 102 52 148 88"}));
+  EXPECT_EQ(vista.Descripciones(),
+            (std::vector<std::string>{"Rectangle 100 50 150 90", "Rectangle 102 52 148 88"}));
   EXPECT_EQ(vista.Llamadas()[0].lapiz.color, 0xFF0000);
   EXPECT_EQ(vista.Llamadas()[1].lapiz.color, 0x00FFFF);
 }

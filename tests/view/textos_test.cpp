@@ -23,9 +23,9 @@ TEST(Textos, FormatosDeNumero) {
   struct caso {
     double v;
     int decimales;
-    const char* fijo;     // formato_fijo
-    const char* valor;    // texto_valor (what a number shows)
-    const char* numero;   // texto_numero (with the sign rule)
+    const char* fijo;    // formato_fijo
+    const char* valor;   // texto_valor (what a number shows)
+    const char* numero;  // texto_numero (with the sign rule)
   };
   const caso casos[] = {
       {2.675, 2, "2.68", "2.68", "2.68"},  // half away from zero on 15 digits
@@ -60,8 +60,8 @@ TEST(Textos, FormatosDeNumero) {
 
 TEST(Textos, FormatoGeneralYSeparador) {
   const std::pair<double, const char*> casos[] = {
-      {0.1, "0.1"},       {2, "2"},           {0.00001, "0.00001"}, {0.000005, "5E-6"},
-      {123.25, "123.25"}, {1e15, "1E15"},     {-0.5, "-0.5"},       {0, "0"},
+      {0.1, "0.1"},       {2, "2"},           {0.00001, "0.00001"},  {0.000005, "5E-6"},
+      {123.25, "123.25"}, {1e15, "1E15"},     {-0.5, "-0.5"},        {0, "0"},
       {5000, "5000"},     {0.1 + 0.2, "0.3"}, {NaN, "no existente"},
   };
   for (auto [v, t] : casos) EXPECT_EQ(formato_general(v), t) << v;
@@ -72,7 +72,9 @@ TEST(Textos, FormatoGeneralYSeparador) {
 }
 
 TEST(Textos, ElMensajeDeNoExistenteVieneDeLaTabla) {
-  g_texto_mensaje = [](int id) { return id == 1092 ? std::string("does not exist") : std::string(); };
+  g_texto_mensaje = [](int id) {
+    return id == 1092 ? std::string("does not exist") : std::string();
+  };
   EXPECT_EQ(texto_valor(NaN, 2), "does not exist");
   g_texto_mensaje = nullptr;
   EXPECT_EQ(texto_mensaje(1092), "no existente");
@@ -86,11 +88,11 @@ TEST(Textos, TextosCortos) {
   EXPECT_EQ(texto_sin_igual("a = = "), "a =");
   EXPECT_EQ(poner_punto_producto("2*x*y"), "2\xC2\xB7x\xC2\xB7y");
   const std::pair<const char*, int> enteros[] = {
-      {" 42 ", 1},        {"4 2", 0},          {"12", 1},          {"-3", 1},
-      {"012", 0},         {"+5", 0},           {"1.0", 0},         {" ", 0},
-      {"", 0},            {"0", 1},            {"-0", 0},          {"2147483647", 1},
-      {"2147483648", 0},  {"-2147483648", 1},  {"-2147483649", 0}, {"99999999999", 0},
-      {"12a", 0},         {"-", 0},
+      {" 42 ", 1},       {"4 2", 0},         {"12", 1},          {"-3", 1},
+      {"012", 0},        {"+5", 0},          {"1.0", 0},         {" ", 0},
+      {"", 0},           {"0", 1},           {"-0", 0},          {"2147483647", 1},
+      {"2147483648", 0}, {"-2147483648", 1}, {"-2147483649", 0}, {"99999999999", 0},
+      {"12a", 0},        {"-", 0},
   };
   for (auto [t, r] : enteros) EXPECT_EQ(es_entero(t), r) << t;
   EXPECT_EQ(hay_linea_no_vacia({"  ", "\t", ""}), 0);
@@ -119,7 +121,9 @@ TEST(Textos, ExpresionesConNombres) {
   b->etiqueta = nb;
   funcion* f = d.calculo({a, b, sin});
   const std::pair<const char*, const char*> casos[] = {
-      {"A * b + AB", "d\xC2\xB7" "e+AB"},  // the letters of AB are not delimited
+      {"A * b + AB",
+       "d\xC2\xB7"
+       "e+AB"},  // the letters of AB are not delimited
       {"a", "d"},
       {"(A)^B-C", "(d)^e-C"},  // C has no name
       {"BA", "BA"},
@@ -158,10 +162,14 @@ TEST(Textos, UnidadesYDescripciones) {
     const char* texto;
   };
   const caso casos[] = {
-      {MEDIDA_AREA, 3, 0, "km\xC2\xB2"}, {MEDIDA_AREA, 0, 0, "mm\xC2\xB2"},
-      {MEDIDA_LONGITUD, 1, 0, "cm"},     {MEDIDA_ANGULO, 0, 1, "\xC2\xB0"},
-      {MEDIDA_ANGULO, 0, 3, ""},         {MEDIDA_ANGULO, 0, 0, "rd"},
-      {MEDIDA_LONGITUD, 9, 0, ""},       {MEDIDA_NINGUNA, 1, 1, ""},
+      {MEDIDA_AREA, 3, 0, "km\xC2\xB2"},
+      {MEDIDA_AREA, 0, 0, "mm\xC2\xB2"},
+      {MEDIDA_LONGITUD, 1, 0, "cm"},
+      {MEDIDA_ANGULO, 0, 1, "\xC2\xB0"},
+      {MEDIDA_ANGULO, 0, 3, ""},
+      {MEDIDA_ANGULO, 0, 0, "rd"},
+      {MEDIDA_LONGITUD, 9, 0, ""},
+      {MEDIDA_NINGUNA, 1, 1, ""},
       {42, 1, 1, ""},
   };
   for (const caso& c : casos) {
@@ -186,7 +194,9 @@ TEST(Textos, UnidadesYDescripciones) {
   elem* gr = d.anadir(TIPO_REPRESENTACION_FUNCION, f, ej);
   EXPECT_EQ(texto_descripcion_elemento(gr), "y = x\xC2\xB7x ");
   EXPECT_EQ(texto_descripcion_elemento(d.anadir(TIPO_TABLA)), "tabla ");
-  g_texto_nombre_clase = [](int palabra) { return palabra == 0 ? std::string("point") : std::string(); };
+  g_texto_nombre_clase = [](int palabra) {
+    return palabra == 0 ? std::string("point") : std::string();
+  };
   EXPECT_EQ(texto_descripcion_elemento(p), "point P");
   g_texto_nombre_clase = nullptr;
 }
@@ -219,10 +229,18 @@ TEST(Textos, CoordenadasYAnchos) {
 
 TEST(Textos, ClasesDeCurva) {
   const std::pair<int32_t, int> casos[] = {
-      {TIPO_RECTA_DOS_PUNTOS, 1}, {TIPO_SEMIRECTA_DOS_PUNTOS, 1}, {TIPO_SEGMENTO, 1},
-      {TIPO_POLIGONO, 1},         {TIPO_CIRCUNF_CENTRO_PUNTO, 1}, {TIPO_ARCO_TRES_PUNTOS, 1},
-      {TIPO_LUGAR_GEOMETRICO, 1}, {TIPO_EJES, 1},                 {TIPO_CONICA_CINCO_PUNTOS, 1},
-      {TIPO_PUNTO_LIBRE, 0},      {TIPO_TEXTO, 0},                {TIPO_ANGULO, 0},
+      {TIPO_RECTA_DOS_PUNTOS, 1},
+      {TIPO_SEMIRECTA_DOS_PUNTOS, 1},
+      {TIPO_SEGMENTO, 1},
+      {TIPO_POLIGONO, 1},
+      {TIPO_CIRCUNF_CENTRO_PUNTO, 1},
+      {TIPO_ARCO_TRES_PUNTOS, 1},
+      {TIPO_LUGAR_GEOMETRICO, 1},
+      {TIPO_EJES, 1},
+      {TIPO_CONICA_CINCO_PUNTOS, 1},
+      {TIPO_PUNTO_LIBRE, 0},
+      {TIPO_TEXTO, 0},
+      {TIPO_ANGULO, 0},
   };
   for (auto [t, r] : casos) {
     elem e;
@@ -234,16 +252,26 @@ TEST(Textos, ClasesDeCurva) {
 
 TEST(Textos, NombresBrevesDeTipo) {
   const std::pair<int32_t, const char*> casos[] = {
-      {TIPO_PUNTO_MEDIO, "punto"},       {TIPO_BISECTRIZ, "recta"},
-      {TIPO_SEMIRECTA_POR_PUNTO, "semirecta"}, {TIPO_LADO_POLIGONO, "lado"},
-      {TIPO_CIRCUNF_RADIO_CENTRO, "circunferencia"}, {TIPO_PENDIENTE, "número"},
-      {TIPO_PARAMETRO, "número"},        {TIPO_EJE_Y, "eje y"},
-      {TIPO_COORDENADA_X, "coordenada x o r"}, {TIPO_ECUACION_CONICA, "ecuación"},
-      {TIPO_COMPROBADOR_ALINEACION, "propiedad"}, {TIPO_INTERSECCION, "intersección"},
-      {TIPO_CUADRICULA, "cuadrícula"},   {TIPO_PUNTO_EN_CUADRICULA, "punto"},
-      {TIPO_FUNCION, "función"},         {TIPO_REPRESENTACION_FUNCION, "Representación de función"},
-      {TIPO_BOTON_OCULTAR_VER, "botón"}, {TIPO_BITMAP, "bitmap"},
-      {-1, ""},                          {NUM_TIPOS, ""},
+      {TIPO_PUNTO_MEDIO, "punto"},
+      {TIPO_BISECTRIZ, "recta"},
+      {TIPO_SEMIRECTA_POR_PUNTO, "semirecta"},
+      {TIPO_LADO_POLIGONO, "lado"},
+      {TIPO_CIRCUNF_RADIO_CENTRO, "circunferencia"},
+      {TIPO_PENDIENTE, "número"},
+      {TIPO_PARAMETRO, "número"},
+      {TIPO_EJE_Y, "eje y"},
+      {TIPO_COORDENADA_X, "coordenada x o r"},
+      {TIPO_ECUACION_CONICA, "ecuación"},
+      {TIPO_COMPROBADOR_ALINEACION, "propiedad"},
+      {TIPO_INTERSECCION, "intersección"},
+      {TIPO_CUADRICULA, "cuadrícula"},
+      {TIPO_PUNTO_EN_CUADRICULA, "punto"},
+      {TIPO_FUNCION, "función"},
+      {TIPO_REPRESENTACION_FUNCION, "Representación de función"},
+      {TIPO_BOTON_OCULTAR_VER, "botón"},
+      {TIPO_BITMAP, "bitmap"},
+      {-1, ""},
+      {NUM_TIPOS, ""},
   };
   for (auto [t, r] : casos) EXPECT_EQ(texto_nombre_breve_tipo(t), r) << t;
   for (int t = 0; t < NUM_TIPOS; ++t) EXPECT_FALSE(texto_nombre_breve_tipo(t).empty()) << t;

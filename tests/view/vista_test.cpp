@@ -16,8 +16,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Vista, RedondearEntero) {
   const std::pair<double, int32_t> casos[] = {
-      {2.5, 3},         {-2.5, -3},       {-2.3, -2},      {2.7, 3},      {0.49999, 0},
-      {1e300, INT_MAX}, {-1e300, INT_MIN}, {NaN, 0},       {2147483646.6, INT_MAX},
+      {2.5, 3},          {-2.5, -3},   {-2.3, -2},
+      {2.7, 3},          {0.49999, 0}, {1e300, INT_MAX},
+      {-1e300, INT_MIN}, {NaN, 0},     {2147483646.6, INT_MAX},
   };
   for (auto [x, r] : casos) EXPECT_EQ(redondear_entero(x), r) << x;
 }
@@ -97,11 +98,11 @@ TEST(Vista, BarrasDeDesplazamiento) {
   const caso casos[] = {
       {3000, -1500, 1500, 1000, 700, 0, 0},
       {3000, 0, 0, 1000, 700, 7500, 6521},
-      {3000, 500, -800, 1000, 700, 10000, 10000},  // the far corner
+      {3000, 500, -800, 1000, 700, 10000, 10000},   // the far corner
       {3000, 900, -1200, 1000, 700, 10000, 10000},  // beyond it: kept on the bar
       {3000, -1700, 1700, 1000, 700, 0, 0},
       {1000, 0, 350, 1000, 700, 0, 5000},  // client as wide as the plane: nothing to scroll
-      {1000, 0, 0, 1200, 1300, 0, 0},    // wider: no division by a negative
+      {1000, 0, 0, 1200, 1300, 0, 0},      // wider: no division by a negative
   };
   for (const caso& c : casos) {
     g_formulario->tamano_plano = c.plano;
