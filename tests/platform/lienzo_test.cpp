@@ -942,7 +942,7 @@ TEST(LienzoQImage, ImagenesSinEscalaYEstiradas) {
                                     0x000000, 0x123456, 0x654321, 0x0F0F0F};  // 4 x 2, RGB
   const imagen_lienzo img{4, 2, px};
   LienzoQImage l(10, 6, BLANCO);
-  l.DibujarImagen(-1, 5, img);  // clipped on the left and at the bottom
+  l.DibujarImagen(-1, 5, img);                       // clipped on the left and at the bottom
   EXPECT_EQ(l.GetPixel(0, 5), 0x00FF00 & 0x00FF00);  // picture (1, 0): green
   EXPECT_EQ(l.GetPixel(2, 5), BLANCO);               // picture (3, 0): white
   EXPECT_EQ(l.GetPixel(1, 5), color_de_rgb(0xFF0000FF));
