@@ -61,7 +61,21 @@ struct curva {
   bool es_circulo = false;
   punto_mundo punto, centro;
   const coef_conica* coeficientes = nullptr;
+  // Squared radii within which a chord's ends lie too deep to cut the circle, and beyond which
+  // the whole chord lies too far out (cuerda_puede_cortar); a negative one never holds.
+  double dentro2 = -1.0, fuera2 = -1.0;
 };
+
+// The circle routine's roots lie within the on-segment slack of the chord, no more than 0.03
+// outside the circle (its accepted negative discriminant) and no more than a tangency's TOL_CERO
+// inside it. A chord whose ends both lie deeper inside than the slack, or which stays farther
+// out than that, has none that the routine would accept.
+void fijar_margenes(curva& c) {
+  const double r = distancia(c.centro, c.punto), holgura = TOL_RAICES * g_escala_dibujo;
+  const double dentro = r - (holgura + 1e-6 + 1e-9 * r), fuera = r + holgura + 0.05;
+  if (r >= 0.1 && dentro > 0.0) c.dentro2 = dentro * dentro;
+  if (std::isfinite(fuera)) c.fuera2 = fuera * fuera;
+}
 
 bool leer_curva(const elem* e, curva& c) {
   switch (clase_de(e)) {
@@ -70,6 +84,7 @@ bool leer_curva(const elem* e, curva& c) {
       c.es_circulo = true;
       c.punto = segundo_punto_elemento(e);
       c.centro = posicion_elemento(e);
+      fijar_margenes(c);
       return true;
     case CLASE_CONICA:
       if (e->tipo != TIPO_CONICA_CINCO_PUNTOS) return false;
@@ -79,18 +94,20 @@ bool leer_curva(const elem* e, curva& c) {
   }
 }
 
-// False only when the circle routine cannot accept a root on the chord A B. Its roots lie within
-// the on-segment slack of the chord, no more than 0.03 outside the circle (the accepted negative
-// discriminant) and no more than a tangency's TOL_CERO inside it; so a chord whose ends both lie
-// deeper inside than the slack, or whose box stays clear of the circle, is skipped unread.
+double distancia2(punto_mundo a, punto_mundo b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return dx * dx + dy * dy;
+}
+
+// False only when the circle routine cannot accept a root on the chord A B.
 bool cuerda_puede_cortar(const curva& c, punto_mundo a, punto_mundo b) {
-  const double r = distancia(c.centro, c.punto);
-  const double holgura = TOL_RAICES * g_escala_dibujo;
-  const double dentro = r - (holgura + 1e-6 + 1e-9 * r);
-  if (r >= 0.1 && distancia(a, c.centro) < dentro && distancia(b, c.centro) < dentro) return false;
-  const double fuera = r + holgura + 0.05;
-  return !(c.centro.x < std::min(a.x, b.x) - fuera || c.centro.x > std::max(a.x, b.x) + fuera ||
-           c.centro.y < std::min(a.y, b.y) - fuera || c.centro.y > std::max(a.y, b.y) + fuera);
+  if (distancia2(a, c.centro) < c.dentro2 && distancia2(b, c.centro) < c.dentro2) return false;
+  if (c.fuera2 < 0.0) return true;
+  // The point of the chord nearest the centre.
+  const double vx = b.x - a.x, vy = b.y - a.y, l2 = vx * vx + vy * vy;
+  double t = l2 > 0.0 ? ((c.centro.x - a.x) * vx + (c.centro.y - a.y) * vy) / l2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return !(distancia2({a.x + t * vx, a.y + t * vy}, c.centro) > c.fuera2);
 }
 
 }  // namespace
@@ -457,9 +474,10 @@ int interseccion_conica_curva(const conica* k, const elem* otra,
   if (k->forma == CONICA_HIPERBOLA_DEGENERADA || k->forma == CONICA_PARABOLA_DEGENERADA) {
     for (int l = 0; l < 4; l += 2) {
       punto_mundo x1, x2;
-      const int r = c.es_circulo
-                        ? interseccion_circunferencia_recta(c.punto, c.centro, en(l), en(l + 1), x1, x2)
-                        : interseccion_conica_recta(*c.coeficientes, en(l), en(l + 1), x1, x2);
+      const int r =
+          c.es_circulo
+              ? interseccion_circunferencia_recta(c.punto, c.centro, en(l), en(l + 1), x1, x2)
+              : interseccion_conica_recta(*c.coeficientes, en(l), en(l + 1), x1, x2);
       if (r >= 1) anadir(x1, false);
       if (r == 2) anadir(x2, false);
     }

@@ -74,7 +74,8 @@ struct conica_de_prueba {
       k.forma = reducida;
       std::array<punto_mundo, 120> s;
       if (!muestrear_conica_canonica(k.forma, m, s)) return;
-      for (size_t i = 0; i < 120; ++i) k.muestras[i] = colocar_punto_canonico(s[i], theta, t.x, t.y);
+      for (size_t i = 0; i < 120; ++i)
+        k.muestras[i] = colocar_punto_canonico(s[i], theta, t.x, t.y);
     }
     ok = true;
   }
@@ -93,20 +94,19 @@ elem circunferencia(punto_mundo c, double r) {
 TEST(EcuacionConica, ValorYDerivadas) {
   const coef_conica c{2, -3, 5, 7, -11, 13};
   const double x = 1.7, y = -0.6, h = 1e-6;
-  EXPECT_DOUBLE_EQ(valor_conica(x, y, c),
-                   2 * y * y - 3 * x * y + 5 * x * x + 7 * y - 11 * x + 13);
+  EXPECT_DOUBLE_EQ(valor_conica(x, y, c), 2 * y * y - 3 * x * y + 5 * x * x + 7 * y - 11 * x + 13);
   EXPECT_NEAR(derivada_x_conica(x, y, c),
               (valor_conica(x + h, y, c) - valor_conica(x - h, y, c)) / (2 * h), 1e-6);
   EXPECT_NEAR(derivada_y_conica(x, y, c),
               (valor_conica(x, y + h, c) - valor_conica(x, y - h, c)) / (2 * h), 1e-6);
 }
 
-TEST(ResolverSistemaLineal, PivoteColumnaDerechaYSingulares) {
+TEST(AjusteConica, SistemaLinealPivoteYSingulares) {
   // Three variables with a zero first pivot: the right-hand side sits at column 3.
   sistema_lineal s{};
-  s[0] = {0, 2, 1, 7};    // 2y + z = 7
-  s[1] = {1, 1, 1, 6};    // x + y + z = 6
-  s[2] = {2, -1, 3, 9};   // 2x - y + 3z = 9
+  s[0] = {0, 2, 1, 7};   // 2y + z = 7
+  s[1] = {1, 1, 1, 6};   // x + y + z = 6
+  s[2] = {2, -1, 3, 9};  // 2x - y + 3z = 9
   std::array<double, 5> x{9, 9, 9, 9, 9};
   ASSERT_EQ(resolver_sistema_lineal(3, s, x), 1);
   EXPECT_NEAR(x[0], 1, 1e-12);
@@ -142,8 +142,11 @@ TEST(AjusteConica, TablaDeAjusteYClasificacion) {
     int forma_con_puntos;             // clasificar_conica with the five points
   } casos[] = {
       {"circulo unidad",
-       {{{std::cos(0.), std::sin(0.)}, {std::cos(1.), std::sin(1.)}, {std::cos(2.), std::sin(2.)},
-         {std::cos(3.), std::sin(3.)}, {std::cos(4.), std::sin(4.)}}},
+       {{{std::cos(0.), std::sin(0.)},
+         {std::cos(1.), std::sin(1.)},
+         {std::cos(2.), std::sin(2.)},
+         {std::cos(3.), std::sin(3.)},
+         {std::cos(4.), std::sin(4.)}}},
        CONICA_ELIPSE,
        coef_conica{1, 0, 1, 0, 0, -1},
        CONICA_ELIPSE},
@@ -170,16 +173,15 @@ TEST(AjusteConica, TablaDeAjusteYClasificacion) {
        coef_conica{1, 0, 0, -1, 0, 0},
        CONICA_PARABOLA_DEGENERADA},
       {"un coeficiente de 1e-11 queda en 0 exacto",
-       {{{0.5, std::sqrt(r2)}, {0.5, -std::sqrt(r2)}, {0, 1}, {-0.8, std::sqrt(1 - 0.64 + 8e-12)},
+       {{{0.5, std::sqrt(r2)},
+         {0.5, -std::sqrt(r2)},
+         {0, 1},
+         {-0.8, std::sqrt(1 - 0.64 + 8e-12)},
          {-0.8, -std::sqrt(1 - 0.64 + 8e-12)}}},
        CONICA_ELIPSE,
        coef_conica{1, 0, 1, 0, 0, -1},
        CONICA_ELIPSE},
-      {"un punto repetido",
-       {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 1}}},
-       0,
-       std::nullopt,
-       0},
+      {"un punto repetido", {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 1}}}, 0, std::nullopt, 0},
   };
   for (const auto& c : casos) {
     coef_conica k{7, 7, 7, 7, 7, 7};
@@ -220,15 +222,21 @@ TEST(ClasificarConica, Umbrales) {
       {"elipse", {1, 0, 1, 0, 0, -1}, nullptr, CONICA_ELIPSE},
       {"una elipse nunca es degenerada", {1, 0, 1, 0, 0, 0}, &alineados, CONICA_ELIPSE},
       {"hiperbola", {1, 0, -1, 0, 0, -1}, nullptr, CONICA_HIPERBOLA},
-      {"hiperbola con tres alineados", {1, 0, -1, 0, 0, -1}, &alineados,
+      {"hiperbola con tres alineados",
+       {1, 0, -1, 0, 0, -1},
+       &alineados,
        CONICA_HIPERBOLA_DEGENERADA},
       {"hiperbola con puntos libres", {1, 0, -1, 0, 0, -1}, &libres, CONICA_HIPERBOLA},
-      {"hiperbola de determinante 1e-9", {1, 0, -1, 0, 0, -1e-9}, nullptr,
+      {"hiperbola de determinante 1e-9",
+       {1, 0, -1, 0, 0, -1e-9},
+       nullptr,
        CONICA_HIPERBOLA_DEGENERADA},
       {"hiperbola de determinante 1e-7", {1, 0, -1, 0, 0, -1e-7}, nullptr, CONICA_HIPERBOLA},
       // D = 9.6e-7: too small for a central conic.
       {"casi elipse es de tipo parabola", {1, 0, 2.4e-7, 0, 1, 0}, nullptr, CONICA_PARABOLA},
-      {"parabola de determinante 5e-5", {1, 0, 0, 0, 0.01414, 0}, nullptr,
+      {"parabola de determinante 5e-5",
+       {1, 0, 0, 0, 0.01414, 0},
+       nullptr,
        CONICA_PARABOLA_DEGENERADA},
       {"parabola de determinante 2.5e-4", {1, 0, 0, 0, 0.0316, 0}, nullptr, CONICA_PARABOLA},
       {"parabola con tres alineados", {1, 0, 0, 0, 1, 0}, &alineados, CONICA_PARABOLA_DEGENERADA},
@@ -236,7 +244,7 @@ TEST(ClasificarConica, Umbrales) {
   for (const auto& c : casos) EXPECT_EQ(clasificar_conica(c.p, c.c), c.forma) << c.nombre;
 }
 
-TEST(Alineacion, MasEstrictaQueLaGeneral) {
+TEST(AjusteConica, AlineacionMasEstrictaQueLaGeneral) {
   // Off the line by an angle of about 1e-5: aligned for the general test, not for conics.
   const punto_mundo a{0, 0}, b{1, 0}, c{2, 1e-5};
   EXPECT_EQ(estan_alineados(a, b, c), 1);
@@ -247,7 +255,7 @@ TEST(Alineacion, MasEstrictaQueLaGeneral) {
   EXPECT_EQ(estan_alineados_conica(a, {NaN, 0}, {5, 7}), 0);
 }
 
-TEST(RectasDegeneradas, PrimeraTernaYSentidoDeLaSegunda) {
+TEST(ConicaDegenerada, PrimeraTernaYSentidoDeLaSegunda) {
   const double L = 10000;
   struct caso {
     const char* nombre;
@@ -318,15 +326,14 @@ TEST(CentroConica, CentroCirculoEIgualdad) {
   EXPECT_EQ(conica_de_circunferencia(nullptr, k), 0);
 }
 
-TEST(UtilidadesVectoriales, GiroMarcoYPolar) {
+TEST(ReducirConica, VectoresGiroMarcoYPolar) {
   cerca(diferencia_puntos({1, 2}, {4, 6}), {3, 4}, 0);
   cerca(girar_vector(PI / 2, {1, 0}), {0, -1}, 1e-15);  // clockwise
   cerca(coordenadas_en_marco_girado({1, 1}, PI / 2, {1, 3}), {2, 0}, 1e-15);
   cerca(vector_polar(2, PI / 6), {std::sqrt(3.0), 1}, 1e-15);
   // The canonical origin and x axis land on the translation and the turned axis.
   cerca(colocar_punto_canonico({0, 0}, PI / 6, 5, 5), girado({5, 5}, PI / 6), 1e-12);
-  cerca(colocar_punto_canonico({1, 0}, PI / 6, 0, 0), {std::cos(PI / 6), std::sin(PI / 6)},
-        1e-15);
+  cerca(colocar_punto_canonico({1, 0}, PI / 6, 0, 0), {std::cos(PI / 6), std::sin(PI / 6)}, 1e-15);
 }
 
 TEST(ReducirConica, GiroTraslacionYNormalizacion) {
@@ -499,9 +506,8 @@ TEST(MuestrearConica, ElipseLargaSinNaNEnLaCima) {
     const double p = std::sqrt(1 / (1 / (u(g) * u(g))));
     g_error_matematico = 0;
     std::array<punto_mundo, 120> s;
-    ASSERT_EQ(muestrear_conica_canonica(CONICA_ELIPSE, {1.0 / (6000.0 * 6000), 0, 1 / (p * p), 0,
-                                                        0, -1},
-                                        s),
+    ASSERT_EQ(muestrear_conica_canonica(CONICA_ELIPSE,
+                                        {1.0 / (6000.0 * 6000), 0, 1 / (p * p), 0, 0, -1}, s),
               1)
         << p;
     EXPECT_LT(std::fabs(s[30].x), 1e-3) << p;
@@ -512,35 +518,51 @@ TEST(MuestrearConica, ElipseLargaSinNaNEnLaCima) {
   EXPECT_GT(en_la_cima, 0);  // the case did come up
 }
 
-// Conics through random points: every sample of a non-degenerate one lies on its equation.
+// Conics through random points, and parabolas through random points of turned parabolas: every
+// sample of a non-degenerate one lies on its equation.
 TEST(MuestrearConica, PropiedadMuestrasSobreLaEcuacion) {
   std::mt19937 g(11);
-  std::uniform_real_distribution<double> u(-300, 300);
-  int probadas = 0;
-  for (int caso = 0; caso < 3000; ++caso) {
+  std::uniform_real_distribution<double> u(-300, 300), foco(5, 100), giro(0, 2 * PI);
+  int probadas[4] = {};
+  for (int caso = 0; caso < 4000; ++caso) {
+    const bool de_parabola = caso % 2;
     puntos5 p;
-    for (auto& q : p) q = {u(g), u(g)};
+    const double f = foco(g), a = giro(g);
+    const punto_mundo v{u(g), u(g)};
+    for (auto& q : p) {
+      if (de_parabola) {
+        const double t = u(g) / 1.5;
+        const punto_mundo r = girado({t * t / (4 * f), t}, a);
+        q = {v.x + r.x, v.y + r.y};
+      } else {
+        q = {u(g), u(g)};
+      }
+    }
     coef_conica c;
     const int forma = conica_por_cinco_puntos(p, c);
-    if (forma != CONICA_ELIPSE && forma != CONICA_HIPERBOLA && forma != CONICA_PARABOLA) continue;
+    // Points of a parabola that rounding makes central put the centre out of reach; leave them.
+    if (forma < CONICA_ELIPSE || forma > CONICA_PARABOLA ||
+        de_parabola != (forma == CONICA_PARABOLA))
+      continue;
     forma_matricial m;
     punto_mundo t;
     double theta = 0;
-    // A reduced |F| below 0.0001 takes the conic for a parabola: no such case here.
-    if (reducir_conica(forma, c, m, t, theta) == CONICA_PARABOLA && forma != CONICA_PARABOLA)
-      continue;
+    // A reduced |F| below 0.0001 takes a central conic for a parabola: no such case here.
+    if (reducir_conica(forma, c, m, t, theta) != forma) continue;
     const conica_de_prueba k(p);
     ASSERT_TRUE(k.ok) << caso;
-    ++probadas;
+    ++probadas[forma];
     double tamano = 1;
     for (const auto& q : p) tamano = std::max({tamano, std::fabs(q.x), std::fabs(q.y)});
     for (size_t i = 0; i < 120; ++i) {
       const punto_mundo s = k.k.muestras[i];
-      ASSERT_LT(residuo(c, s), 1e-7 * (tamano + std::fabs(s.x) + std::fabs(s.y)))
+      ASSERT_LT(residuo(c, s), 1e-8 * (tamano + std::fabs(s.x) + std::fabs(s.y)))
           << "caso " << caso << " muestra " << i;
     }
   }
-  EXPECT_GT(probadas, 2000);
+  EXPECT_GT(probadas[CONICA_ELIPSE], 500);
+  EXPECT_GT(probadas[CONICA_HIPERBOLA], 1000);
+  EXPECT_GT(probadas[CONICA_PARABOLA], 1900);
 }
 
 TEST(MuestrearConica, ElipseGiradaYTrasladadaComoLaAlineada) {
@@ -637,6 +659,8 @@ TEST(InterseccionConicaCurva, HiperbolaSinCuerdasEntreRamas) {
   } casos[] = {
       {"sobre la cuerda de cierre", circunferencia(cierre, 200), 0},
       {"sobre la cuerda entre las ramas de abajo", circunferencia(entre, 200), 0},
+      // The walk skips every chord that starts at 60 as well: the far end of the left arm.
+      {"sobre la cuerda 60-61", circunferencia(punto_medio(s[60], s[61]), 100), 0},
       // The arm ends inside it: one real crossing, and the closing chord's would come after.
       {"en torno a la muestra 0", circunferencia(s[0], 300), 1},
       {"centrada", circunferencia({0, 0}, 200), 4},
@@ -706,21 +730,26 @@ TEST(InterseccionConicaCurva, ConicaDegeneradaYConicaConConica) {
 // Keeps the walk's shortcut for circles honest: every chord is tested the plain way here.
 TEST(InterseccionConicaCurva, AtajoDeCircunferenciasNoPierdeRaices) {
   std::mt19937 g(3);
-  std::uniform_real_distribution<double> u(-300, 300), r(1, 400);
-  for (int caso = 0; caso < 300; ++caso) {
+  std::uniform_real_distribution<double> u(-300, 300), r(1, 400), roce(-0.003, 0.003);
+  std::uniform_int_distribution<size_t> muestra(0, 119);
+  int con_cortes = 0;
+  for (int caso = 0; caso < 600; ++caso) {
     puntos5 p;
     for (auto& q : p) q = {u(g), u(g)};
     const conica_de_prueba k(p);
     if (!k.ok || k.k.forma > CONICA_PARABOLA) continue;
-    const elem c = circunferencia({u(g), u(g)}, r(g));
     const auto& s = k.k.muestras;
+    // Every other circle grazes a sample, where the shortcut's margins matter.
+    const punto_mundo centro{u(g), u(g)};
+    const elem c =
+        circunferencia(centro, caso % 2 ? distancia(centro, s[muestra(g)]) + roce(g) : r(g));
     std::array<punto_mundo, 4> esperados;
     int n = 0;
     auto cuerda = [&](punto_mundo a, punto_mundo b) {
       punto_mundo x1, x2;
       int cual = 0;
-      const int m = interseccion_circunferencia_segmento({c.x2, c.y2}, {c.x1, c.y1}, a, b, x1, x2,
-                                                         cual);
+      const int m =
+          interseccion_circunferencia_segmento({c.x2, c.y2}, {c.x1, c.y1}, a, b, x1, x2, cual);
       for (int j = 0; j < m; ++j) {
         const punto_mundo x = m == 2 ? (j ? x2 : x1) : (cual ? x2 : x1);
         if (n < 4 && es_punto_nuevo(esperados.data(), n, x)) esperados[size_t(n++)] = x;
@@ -741,13 +770,15 @@ TEST(InterseccionConicaCurva, AtajoDeCircunferenciasNoPierdeRaices) {
     std::array<punto_mundo, 4> x;
     ASSERT_EQ(interseccion_conica_curva(&k.k, &c, x), n) << caso;
     for (int i = 0; i < n; ++i) cerca(x[size_t(i)], esperados[size_t(i)], 0, "atajo");
+    con_cortes += n > 0;
   }
+  EXPECT_GT(con_cortes, 200);
 }
 
-TEST(RefinarInterseccion, PasosYTopes) {
-  const coef_conica unidad{1, 0, 1, 0, 0, -1};     // x² + y² = 1
+TEST(RefinarInterseccionConicas, PasosYTopes) {
+  const coef_conica unidad{1, 0, 1, 0, 0, -1};        // x² + y² = 1
   const coef_conica a_la_derecha{1, 0, 1, 0, -6, 8};  // (x - 3)² + y² = 1, disjoint
-  const coef_conica vecina{1, 0, 1, 0, -2, 0};     // (x - 1)² + y² = 1
+  const coef_conica vecina{1, 0, 1, 0, -2, 0};        // (x - 1)² + y² = 1
   struct caso {
     const char* nombre;
     coef_conica k, l;
@@ -755,13 +786,21 @@ TEST(RefinarInterseccion, PasosYTopes) {
     int pasos;  // -1: some, fewer than 10
     std::optional<punto_mundo> final;
   } casos[] = {
-      {"punto comun exacto", unidad, vecina, {0.5, std::sqrt(0.75)}, 0,
+      {"punto comun exacto",
+       unidad,
+       vecina,
+       {0.5, std::sqrt(0.75)},
+       0,
        punto_mundo{0.5, std::sqrt(0.75)}},
       {"converge", unidad, vecina, {0.6, 0.9}, -1, punto_mundo{0.5, std::sqrt(0.75)}},
       // Newton on disjoint circles jumps about for ever: x goes to 1.5 and y wanders.
       {"ciclo sin fin: tope de 50", unidad, a_la_derecha, {1.5, 0.3}, 50, std::nullopt},
       // The first step would be about 625 long.
-      {"paso de 100 o mas rechazado", unidad, a_la_derecha, {1.5, 0.001}, 0,
+      {"paso de 100 o mas rechazado",
+       unidad,
+       a_la_derecha,
+       {1.5, 0.001},
+       0,
        punto_mundo{1.5, 0.001}},
       {"determinante casi nulo", unidad, a_la_derecha, {1.5, 1e-7}, 0, punto_mundo{1.5, 1e-7}},
       {"NaN", unidad, vecina, {NaN, 0.5}, 0, std::nullopt},
