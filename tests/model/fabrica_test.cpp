@@ -234,11 +234,13 @@ TEST_F(Fabrica, ColorDePaletaSalvoTextosConicasYCuadriculas) {
   EXPECT_EQ(static_cast<conica*>(k)->puntos[3], d);
 }
 
-TEST_F(Fabrica, LoQueAunNoSePuedeCrearDejaLaPeticionLimpia) {
+// Sub-element and scratch types, types outside the table, and a calculation or function with no
+// expression handed over are refused; the request is cleared all the same.
+TEST_F(Fabrica, LoQueNoSePuedeCrearDejaLaPeticionLimpia) {
   elem* cola = f.doc->ultimo;
   f.doc->modificado = 0;
   for (int32_t t : std::initializer_list<int32_t>{
-           TIPO_CALCULO, TIPO_FUNCION, TIPO_REPRESENTACION_FUNCION, TIPO_INTERSECCION,
+           TIPO_CALCULO, TIPO_FUNCION, TIPO_INTERSECCION,
            TIPO_LADO_POLIGONO, TIPO_EJE_X, TIPO_COORDENADA_Y, -1, 68}) {
     EXPECT_EQ(f.crear(t, a, b, nullptr, {1, 2}, {3, 4}, 7), nullptr) << t;
     EXPECT_EQ(g_peticion_construccion->param1, -1);
@@ -686,6 +688,8 @@ TEST_F(Fabrica, PuntosDeLugarReservaYRecorta) {
   elem* p = f.sobre(seg, 0.3);
   auto* l = static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, d, p));
   EXPECT_EQ(obtener_minimo_puntos(l), 10);
+  // With its carrier undefined the locus is not resampled: only the cut shows.
+  seg->definido = 0;
   l->puntos[5] = {7, 7};
   fijar_puntos_lugar(l, 80);  // same count: nothing happens
   EXPECT_EQ(l->puntos[5].x, 7);
@@ -704,6 +708,11 @@ TEST_F(Fabrica, PuntosDeLugarReservaYRecorta) {
   EXPECT_EQ(l->num_pedidos, 10);
   fijar_puntos_lugar(l, 1 << 30);
   EXPECT_EQ(l->num_pedidos, 10000);
+  // Defined again, a new count is sampled at once.
+  seg->definido = 1;
+  fijar_puntos_lugar(l, 30);
+  EXPECT_EQ(l->num_puntos, 30);
+  EXPECT_EQ(l->puntos[5].x, 50);
 
   auto* de_lugar = static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, l, p));
   EXPECT_EQ(obtener_minimo_puntos(de_lugar), 5);

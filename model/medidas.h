@@ -1,0 +1,28 @@
+// The solver's cases of measures, slopes, calculations and functions, and the length unit.
+#ifndef ZOLT_MODEL_MEDIDAS_H
+#define ZOLT_MODEL_MEDIDAS_H
+
+#include "model/elementos.h"
+
+// Centimetres to the current document's length unit: 10, 1, 0.01 or 0.00001 for mm, cm, m, km.
+// A damaged unit code, or no document, takes the centimetre's 1.
+double factor_unidad_longitud();
+
+// --- Cases of evaluar_elemento. A measure of a missing or wrong-kind parent is undefined. ---
+// Lengths and areas are in the document's unit; with no positive pixels_por_unidad they are
+// undefined. Measures never change elem::param1 and write only their value, elem::x1.
+void evaluar_distancia_punto_punto(elem* e);
+void evaluar_distancia_punto_recta(elem* e);
+void evaluar_longitud_segmento(elem* e);
+void evaluar_longitud_circunf(elem* e);
+void evaluar_longitud_arco(elem* e);
+void evaluar_perimetro_poligono(elem* e);
+void evaluar_area_circunf(elem* e);
+void evaluar_area_poligono(elem* e);
+void evaluar_valor_angulo(elem* e);
+// Defined whenever its line is; without a value (VALOR_INDEFINIDO) only for two equal x.
+void evaluar_pendiente(elem* e);
+// 37 and 64: the operands' values into the table; a calculation then evaluates its codes.
+void evaluar_calculo_o_funcion(elem* e);
+
+#endif
