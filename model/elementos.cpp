@@ -255,16 +255,9 @@ int EsAnimable(const elem* e) {
 
 int EsArrastrable(const elem* e) {
   if (!e) return 0;
-  switch (clase_de(e)) {
-    case CLASE_NUMERO:
-    case CLASE_FUNCION:
-    case CLASE_TABLA:
-    case CLASE_ECUACION:
-    case CLASE_COORDENADAS:
-    case CLASE_PROPIEDAD:
-    case CLASE_BOTON: return 1;
-    default: break;
-  }
+  // The kinds with a label font move by their label box; a name label (kind 10) is draggable
+  // by its type below as well, so it may be tested here.
+  if (tiene_fuente_etiqueta(e)) return 1;
   if (e->tipo == TIPO_BITMAP && (!e->padre1 || clase_de(e->padre1) == CLASE_PUNTO)) return 1;
   if (e->tipo == TIPO_POLIGONO) {
     const auto* p = static_cast<const poligono*>(e);
