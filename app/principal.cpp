@@ -3,16 +3,19 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
 #include "platform/lienzo_qimage.h"
+#include "platform/menu_emergente.h"
 #include "platform/mensajes.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
+#include "view/interaccion/interaccion.h"
 #include "view/vista.h"
 
 TForm1* Form1 = nullptr;
@@ -42,7 +45,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   if (const QScreen* s = QGuiApplication::primaryScreen())
     g_pixeles_por_pulgada_pantalla = qRound(s->logicalDotsPerInchX());
   const QString punto = QLocale::system().decimalPoint();
-  if (punto.size() == 1 && punto[0].unicode() < 0x80) g_separador_decimal = char(punto[0].unicode());
+  if (punto.size() == 1 && punto[0].unicode() < 0x80)
+    g_separador_decimal = char(punto[0].unicode());
   // The bars are not built yet: the plane takes the whole client area.
   ver_barra_botones = 0;
   ver_barra_edicion = 0;
@@ -55,10 +59,12 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_mapas_bits[1] = trazas_.get();
   fijar_limites_plano();
   TomarMedidas();
+  IniciarInteraccion();
   CrearDocumento();
 }
 
 TForm1::~TForm1() {
+  TerminarInteraccion();
   for (Documento_zolt*& d : g_documentos) {
     if (!d) break;
     cerrar_documento(d);
@@ -67,7 +73,7 @@ TForm1::~TForm1() {
   g_doc_actual = nullptr;
   if (g_mapas_bits[0] == dibujo_.get()) g_mapas_bits[0] = nullptr;
   if (g_mapas_bits[1] == trazas_.get()) g_mapas_bits[1] = nullptr;
-  if (g_formulario == this) g_formulario = nullptr;
+  if (g_formulario == this) g_formulario = formulario_por_defecto();
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -94,17 +100,11 @@ void TForm1::IniciarVistaDocumento(Documento_zolt* d) {
   d->derecha = d->izquierda + ancho_pantalla * s;
   d->abajo = d->arriba - alto_pantalla * s;
   fijar_vista(d, 1);
+  FijarPanelEstado(0, ObtenerTextoSistemaCoordenadas(d));
+  FijarPanelEstado(1, ObtenerTextoUnidadAngulos(d));
   d->color_fondo = color_fondo;
   borrar_fondo(*trazas_);
   Redibujar();
-}
-
-int TForm1::AbrirArchivo(const std::string& ruta) {
-  MostrarMensaje(this,
-                 "No se puede abrir \"" + ruta +
-                     "\": esta versión de ZOLT todavía no lee documentos.",
-                 "ZOLT", ICONO_AVISO);
-  return 0;
 }
 
 void TForm1::Redibujar() {
@@ -120,6 +120,44 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
+
+namespace {
+
+int boton_de(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return BOTON_DERECHO;
+  if (b == Qt::MiddleButton) return BOTON_CENTRAL;
+  return BOTON_IZQUIERDO;
+}
+
+int teclas_de(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? TECLA_MAYUS : 0) | (m & Qt::ControlModifier ? TECLA_CTRL : 0) |
+         (m & Qt::AltModifier ? TECLA_ALT : 0);
+}
+
+}  // namespace
+
+// The mouse events forward the client position and the keys held; Qt gives a double click in
+// place of the second press, so it arrives as FormDblClick followed by that press.
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseDown(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseMove(teclas_de(e->modifiers()), p.x(), p.y());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseUp(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormDblClick();
+  FormMouseDown(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
+}
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);

@@ -5,11 +5,21 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/documento.h"
 #include "model/formulario.h"
 
+class BotonRapido;
+class escritor_binario;
+class lector_binario;
+struct estado_lectura;
 class LienzoQImage;
+class MenuEmergente;
+class QLabel;
+class QMouseEvent;
+class QStatusBar;
+class QTimer;
 class QPaintEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -26,8 +36,29 @@ class TForm1 : public QMainWindow, public datos_formulario {
   Documento_zolt* CrearDocumento();
   // The new document's view, units and empty lists; then everything is drawn.
   void IniciarVistaDocumento(Documento_zolt* d);
-  // Opens a file named on the command line or chosen by the user; 1 when it was opened.
+  // Opens a document or macro file: 1 document, 2 macro, 0 refused or already open.
   int AbrirArchivo(const std::string& ruta);
+
+  // --- Document and macro files (app/archivos.cpp) ---
+  // 0 saved, 1 failed (the old file is then as it was).
+  int GuardarArchivoDocumento(const std::string& ruta);
+  int GuardarArchivoMacro(const std::string& ruta, const macro& m);
+  // 1 document, 2 macro file, 0 unopenable or neither.
+  int LeerTipoArchivo(const std::string& ruta);
+  // Reads into the current document; `tipo` 1, 2 or 0 (refused: nothing changed). The list
+  // read: the document's, or the macro's for a macro file. Mode 2 accepts macro files only.
+  elem* LeerArchivo(const std::string& ruta, int& tipo, int modo);
+  // The file named at start-up: a document read takes the place of the untouched document the
+  // window started with.
+  int AbrirArchivoDeInicio(const std::string& ruta);
+  void LiberarMacrosDocumento(Documento_zolt* d);
+  void LiberarTodasLasMacros();
+  // The format's pieces, over the model's byte reader and writer.
+  int EscribirElemento(escritor_binario& w, const elem* e);
+  int EscribirMacro(escritor_binario& w, const macro& m);
+  elem* LeerElementos(lector_binario& r, int32_t version, estado_lectura& st, bool& marca);
+  int LeerElemento(lector_binario& r, elem* e, int32_t version, estado_lectura& st);
+  int LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m);
 
   // The element predicates live in the model; the window answers with them.
   int EsArrastrable(const elem* e) const { return ::EsArrastrable(e); }
@@ -40,13 +71,133 @@ class TForm1 : public QMainWindow, public datos_formulario {
   LienzoQImage& CapaTrazas() { return *trazas_; }
   void FormPaint();
 
+  // --- Interaction (view/interaccion/): tools, picking, construction by clicks, drags ---
+  // Tool selection and the tool commands.
+  static void FijarFirmaHerramienta(int herramienta, const int16_t (&cuentas)[NUM_CLASES]);
+  void SeleccionarHerramienta(int herramienta, BotonRapido* boton);
+  void ReiniciarEntradas();
+  void RepresentarPuntos(elem* e);
+  void SelClick();
+  void B_PuntoClick();
+  void B_RectaClick();
+  void B_RayoClick();
+  void B_Conica_5pClick();
+  void B_CircunfClick();
+  void B_Circ2prClick();
+  void B_Recta_ParaClick();
+  void B_Recta_PerpClick();
+  void B_SegmentoClick();
+  void B_PoligonoClick();
+  void B_PoliregClick();
+  void B_arco3pClick();
+  void B_AnguloClick();
+  void B_2_div_segClick();
+  void B_2_SectrizClick();
+  void B_MediatrizClick();
+  void B_Punto_InterClick();
+  void B_Lugar_GClick();
+  void B_Punto_SimClick();
+  void B_sim_axClick();
+  void B_traslacClick();
+  void B_giroClick();
+  void B_homotecClick();
+  void B_inversionClick();
+  void B_punto_despClick();
+  void B_puncoordClick();
+  void B_rep_punClick();
+  void B_N_longdistClick();
+  void B_N_anguloClick();
+  void B_N_areaClick();
+  void B_N_pendClick();
+  void B_N_ejesClick();
+  void B_N_ecoordClick();
+  void B_N_cuadriculaClick();
+  void CalcularClick();
+  void B_N_parametroClick();
+  void B_N_funcionClick();
+  void B_N_rep_funClick();
+  void B_redefpunClick();
+  void B_trazaClick();
+  void B_animClick();
+  void B_zoomClick();
+  void B_N_tablaClick();
+  void B_TextoClick();
+  void B_vernoverbotClick();
+  void B_inbitmapClick();
+  void B_MacConClick();
+  void B_listaClick();
+  // Mouse on the plane (client pixels), the double click and the two interaction timers.
+  void FormMouseDown(int boton, int shift, int x, int y);
+  void FormMouseMove(int shift, int x, int y);
+  void FormMouseUp(int boton, int shift, int x, int y);
+  void FormDblClick();
+  void TimerParpadeoTimer();
+  void TimerRetardoTimer();
+  // The construction steps.
+  elem* CrearPuntoEn(elem* e, int x, int y, int redibujar);
+  elem* CompletarConstruccion();
+  void ReiniciarTrasConstruccion();
+  void paso1colorpar();
+  void IniciarArrastre();
+  // Status texts, prompts, cursors and the candidate chooser.
+  void CargarCursores();
+  void FijarCursorHerramienta();
+  void FijarCursor(int numero);
+  int CursorActual() const { return cursor_; }
+  void MostrarMensajeEstado(const std::string& texto, int corchetes);
+  std::string TextoPanelEstado(int panel) const;
+  void FijarPanelEstado(int panel, const std::string& texto);
+  void IndicarPaso();
+  void IndicarEntradaMacro(int indice);
+  std::string ObtenerTextoSistemaCoordenadas(const Documento_zolt* d) const;
+  std::string ObtenerTextoUnidadAngulos(const Documento_zolt* d) const;
+  void MostrarMenuCandidatos(int x, int y);
+  void ElegirCandidatoClick(int tag);
+  void CopiarSeleccionANombre(elem* e);
+  // Undo, the canvas origin, and the element editing that keys and clicks start.
+  void GuardarParaDeshacer();
+  void Deshacer();
+  punto_pantalla ObtenerOrigenLienzo() const;
+  void EditarElemento();
+  void AplicarEdicionElemento();
+
+  QWidget* Panel1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  BotonRapido *Sel = nullptr, *B_Punto = nullptr, *B_Recta = nullptr, *B_Rayo = nullptr,
+              *B_Conica_5p = nullptr, *B_Circunf = nullptr, *B_Circ2pr = nullptr,
+              *B_Recta_Para = nullptr, *B_Recta_Perp = nullptr, *B_Segmento = nullptr,
+              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr,
+              *B_Angulo = nullptr, *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr,
+              *B_Mediatriz = nullptr, *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr,
+              *B_vernover = nullptr;
+  QTimer* TimerParpadeo = nullptr;
+  QTimer* TimerRetardo = nullptr;
+  std::string mensaje_cursor;
+  std::unique_ptr<MenuEmergente> menu_candidatos;
+  std::vector<elem*> candidatos_menu;
+
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:
   void TomarMedidas();
+  // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
+  void IniciarInteraccion();
+  void TerminarInteraccion();
+  // The steps of the construction tools; the other tools' steps live with their tools.
+  void PasoHerramienta(elem* c, punto_mundo w, int x, int y);
+  void PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y);
+  void DibujarVistaPrevia(punto_mundo w);
+  void PasoArrastre(punto_mundo w);
+  QLabel* panel_estado_[3] = {nullptr, nullptr, nullptr};
+  int cursor_ = CURSOR_INICIAL;
+  static constexpr int CURSOR_INICIAL = -2;
 
   std::unique_ptr<LienzoQImage> dibujo_;
   std::unique_ptr<LienzoQImage> trazas_;

@@ -8,4 +8,20 @@
 // opposite one (flag 0) as its visibility.
 void aplicar_boton(elem* b, int bandera);
 
+// Puts the point (or, with none, a new point) on the carrier at W's position, recomputes and
+// draws everything (with the flag, also repaints) and returns the point.
+elem* poner_punto_en_elemento(elem* portador, elem* punto, int repintar, punto_mundo w);
+// When p stands before r, moves p and everything depending on it to the end of the list, in
+// their order. Leaves p and its dependants marked.
+void mover_dependientes_al_final(elem* p, elem* r);
+// From the request: padre1 the centre, padre2 the first vertex, param1 the vertex count n and
+// tipo the step k. Makes n - 1 vertices and the polygon, then resets the tool.
+void crear_poligono_regular(elem* peticion);
+// From the request: the intersection points of a locus with another curve, then the reset.
+void crear_intersecciones_lugar(elem* peticion);
+
+// The position parameter a new point on the carrier takes at W (the side in lado for a
+// polygon, the node for a grid).
+double parametro_de_punto_en(const elem* portador, punto_mundo w, int32_t& lado, punto_mundo& nodo);
+
 #endif

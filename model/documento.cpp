@@ -12,6 +12,7 @@ namespace {
 datos_formulario g_formulario_por_defecto;
 }
 datos_formulario* g_formulario = &g_formulario_por_defecto;
+datos_formulario* formulario_por_defecto() { return &g_formulario_por_defecto; }
 
 int contar_elementos(const elem* cabeza) {
   int n = 0;

@@ -70,6 +70,8 @@ struct datos_formulario {
 
 // The record in force: the main window once it exists, else a default one.
 extern datos_formulario* g_formulario;
+// The record in force when no main window exists.
+datos_formulario* formulario_por_defecto();
 
 // Samples of a new locus of a point.
 inline int32_t g_puntos_lugar = 80;

@@ -97,7 +97,7 @@ void preparar_filtro_de_clase(int32_t clase, int32_t (&aceptadas)[NUM_CLASES]) {
       break;
     case CLASE_RECTA:
       aceptadas[CLASE_RECTA] = 1;
-      aceptadas[CLASE_SEGMENTO] = 1;
+      aceptadas[CLASE_EJES] = 1;
       break;
     case CLASE_NUMERO:
       aceptadas[CLASE_NUMERO] = 1;

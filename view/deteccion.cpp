@@ -503,6 +503,8 @@ elem* buscar_interseccion_cercana(std::array<elem*, 101>& candidatos, double x, 
     s.padre2 = b;
     s.param1 = clasificar_interseccion(&s, i);
     s.param2 = INTER_OFRECIDA;
+    // The cursor message names it in the colour new points take.
+    s.color = g_formulario->colores_clase[CLASE_PUNTO];
     evaluar_elemento(&s);
     s.tipo = TIPO_INTERSECCION;
     if (!s.definido) continue;

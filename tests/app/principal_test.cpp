@@ -31,17 +31,17 @@ TEST(VentanaPrincipal, MuestraElPlanoYSeCierra) {
   EXPECT_EQ(g_documentos[0], nullptr);
 }
 
-TEST(VentanaPrincipal, UnArchivoQueAunNoSeLeeLoDiceClaramente) {
+TEST(VentanaPrincipal, UnArchivoQueNoSePuedeAbrirLoDiceClaramente) {
   std::vector<mensaje_mostrado> vistos;
   fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
     vistos.push_back(m);
     return RESPUESTA_ACEPTAR;
   });
   TForm1 v;
-  EXPECT_EQ(v.AbrirArchivo("/tmp/una figura.ZLT"), 0);
+  EXPECT_EQ(v.AbrirArchivo("/tmp/no existe una figura.ZLT"), 0);
   ASSERT_EQ(vistos.size(), 1u);
   EXPECT_EQ(vistos[0].titulo, "ZOLT");
-  EXPECT_NE(vistos[0].texto.find("/tmp/una figura.ZLT"), std::string::npos);
+  EXPECT_EQ(vistos[0].texto, "no es un archivo válido");
   EXPECT_EQ(contar_elementos(g_doc_actual->primero), 0);
   fijar_respondedor_mensajes(nullptr);
 }
@@ -146,7 +146,10 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   d->ultimo = g;
   dibujar_construccion(v->Dibujo(), nullptr);
   v->update();
-  const QImage img = v->grab().toImage();
+  // The plane area starts below the tool bar.
+  const punto_pantalla origen = v->ObtenerOrigenLienzo();
+  const QImage img = v->grab().toImage().copy(origen.x, origen.y, v->width() - origen.x,
+                                              v->height() - origen.y);
   if (const char* ruta = std::getenv("ZOLT_CAPTURA")) img.save(QString::fromUtf8(ruta));
   EXPECT_EQ(img.pixelColor(250, 150), qcolor(0xFF0000));            // the segment, blue
   EXPECT_EQ(img.pixelColor(200, 150), qcolor(0x0000FF));            // its end point, red

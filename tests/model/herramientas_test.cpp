@@ -63,6 +63,20 @@ TEST(Firmas, UnaHerramientaDeCadaGrupo) {
   for (int h : {70, 69, 68}) EXPECT_EQ(fila_de(h), fila_de(67));
 }
 
+TEST(Firmas, CasosLimite) {
+  int32_t a[NUM_CLASES];
+  // Zoom and text pick nothing.
+  for (int h : {HERR_ZOOM, HERR_TEXTO}) {
+    calcular_clases_aceptadas(a, g_firma_herramientas[h]);
+    for (int k = 0; k < NUM_CLASES; ++k) EXPECT_EQ(a[k], 0) << h << " " << k;
+  }
+  // The intersection tool takes two curves of one kind, but one set of axes.
+  EXPECT_EQ(g_firma_herramientas[HERR_INTERSECCION][CLASE_CIRCUNFERENCIA], 2);
+  EXPECT_EQ(g_firma_herramientas[HERR_INTERSECCION][CLASE_EJES], 1);
+  // The macro tool's row is all 0: its kinds come from the macro.
+  for (int k = 0; k < NUM_CLASES; ++k) EXPECT_EQ(g_firma_herramientas[HERR_MACRO][k], 0);
+}
+
 TEST(Firmas, NingunaAceptaLaInterseccionOfrecida) {
   for (int h = 0; h < NUM_HERRAMIENTAS; ++h) EXPECT_EQ(g_firma_herramientas[h][CLASE_INTERSECCION], 0);
   int16_t todo[NUM_CLASES];
@@ -91,10 +105,14 @@ TEST(Firmas, FiltroDeMacroPorClase) {
     const char* aceptadas;
   } casos[] = {
       {CLASE_PUNTO, "11111110000000000010000"},
-      {CLASE_RECTA, "01010000000000000000000"},
+      {CLASE_RECTA, "01000000000001000000000"},
       {CLASE_NUMERO, "00000000000100001000000"},
       {CLASE_EJES, "00000000000001000000000"},
       {CLASE_BITMAP, "00000000000000000000001"},
+      // A kind read from a macro file may be anything: it accepts nothing.
+      {-1, "00000000000000000000000"},
+      {NUM_CLASES, "00000000000000000000000"},
+      {32767, "00000000000000000000000"},
   };
   for (const auto& c : casos) {
     int32_t a[NUM_CLASES];
