@@ -2,17 +2,39 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/principal.h"
+#include "model/macros.h"
+#include "platform/mensajes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList partes = QCoreApplication::arguments();
   partes.removeFirst();
   const std::string ruta = partes.join(' ').toStdString();
+  // For the start-up test only: messages go to standard error instead of boxes, and the program
+  // says what it holds and quits once it has started.
+  const bool salir_al_iniciar = std::getenv("ZOLT_SALIR_AL_INICIAR") != nullptr;
+  if (salir_al_iniciar)
+    fijar_respondedor_mensajes([](const mensaje_mostrado& m) {
+      std::fprintf(stderr, "mensaje: %s\n", m.texto.c_str());
+      return int{RESPUESTA_ACEPTAR};
+    });
   auto* ventana = new TForm1();
   ventana->show();
-  if (!ruta.empty()) ventana->AbrirArchivo(ruta);
-  const int r = app.exec();
+  if (!ruta.empty()) ventana->AbrirArchivoDeInicio(ruta);
+  int r = 0;
+  if (salir_al_iniciar) {
+    QApplication::processEvents();
+    const Documento_zolt* d = g_doc_actual;
+    std::printf("documentos: %d; elementos: %d; macros: %d\n", contar_lista(g_documentos),
+                d ? contar_elementos(d->primero) : -1, d ? contar_macros(*d) : -1);
+    std::fflush(stdout);
+  } else {
+    r = app.exec();
+  }
   delete ventana;
   return r;
 }

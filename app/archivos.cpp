@@ -1,0 +1,154 @@
+// The main window's document and macro files: saving, the kind of a file, reading into the
+// current document, and opening a file as a document or a macro.
+#include <algorithm>
+#include <vector>
+
+#include "app/principal.h"
+#include "model/archivo.h"
+#include "model/enganches.h"
+#include "model/herramientas.h"
+#include "model/macros.h"
+#include "platform/archivos_es.h"
+#include "platform/lienzo_qimage.h"
+#include "platform/mensajes.h"
+#include "view/dibujo.h"
+#include "view/vista.h"
+
+namespace {
+
+// The font of new texts, which version-100 texts take; the options do not keep one yet.
+const tFont kFuenteTextos{"Arial", 0xC0C0C0, 11, 0, 0, 0, 0};
+
+contexto_lectura contexto_de(const datos_formulario& f) {
+  contexto_lectura c;
+  c.ancho_pantalla = f.ancho_pantalla;
+  c.alto_pantalla = f.alto_pantalla;
+  c.escala = g_escala_dibujo;
+  c.fuente_textos = kFuenteTextos;
+  c.macros_existentes = contar_macros();
+  return c;
+}
+
+void quitar_de_documentos(Documento_zolt* d) {
+  auto fin = std::remove(g_documentos.begin(), g_documentos.end(), d);
+  std::fill(fin, g_documentos.end(), nullptr);
+}
+
+}  // namespace
+
+int TForm1::GuardarArchivoDocumento(const std::string& ruta) {
+  std::vector<uint8_t> datos;
+  if (!g_doc_actual || !escribir_documento(*g_doc_actual, datos)) return 1;
+  return escribir_archivo_atomico(ruta, datos) ? 0 : 1;
+}
+
+int TForm1::GuardarArchivoMacro(const std::string& ruta, const macro& m) {
+  std::vector<uint8_t> datos;
+  if (!escribir_archivo_macro(m, datos)) return 1;
+  return escribir_archivo_atomico(ruta, datos) ? 0 : 1;
+}
+
+int TForm1::LeerTipoArchivo(const std::string& ruta) {
+  std::vector<uint8_t> inicio;
+  if (!leer_inicio_archivo(ruta, 8, inicio)) return 0;
+  return tipo_de_archivo(inicio);
+}
+
+elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo) {
+  tipo = 0;
+  Documento_zolt* d = g_doc_actual;
+  std::vector<uint8_t> datos;
+  if (!d || !leer_archivo_entero(ruta, datos)) return nullptr;
+  lectura_archivo l;
+  if (!leer_archivo(datos, modo, contexto_de(*this), l)) return nullptr;
+  const int leido = l.tipo;
+  if (!confirmar_lectura(l, *d)) return nullptr;
+  tipo = leido;
+  if (leido == ARCHIVO_MACRO) return d->macros[static_cast<size_t>(contar_macros(*d) - 1)].lista;
+  return d->primero;
+}
+
+int TForm1::AbrirArchivo(const std::string& ruta) {
+  herramienta = HERR_MOVER;
+  const int tipo = LeerTipoArchivo(ruta);
+  auto rechazar = [&] { MostrarMensaje(this, texto_mensaje(1098), "ZOLT", ICONO_ERROR); };
+  if (tipo == 0) {
+    rechazar();
+    return 0;
+  }
+  Documento_zolt* antes = g_doc_actual;
+  Documento_zolt* nuevo = nullptr;
+  if (tipo == ARCHIVO_DOCUMENTO) {
+    const int n = contar_lista(g_documentos);
+    if (n >= MAX_DOCUMENTOS) {
+      MostrarMensaje(this, texto_mensaje(1099), "ZOLT", ICONO_ERROR);
+      return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+      Documento_zolt* abierto = g_documentos[static_cast<size_t>(i)];
+      if (abierto->ruta != ruta) continue;
+      g_doc_actual = abierto;
+      fijar_vista(abierto, 1);
+      Redibujar();
+      return 0;
+    }
+    nuevo = new Documento_zolt{};
+    nuevo->color_fondo = color_fondo;
+    g_documentos[static_cast<size_t>(n)] = nuevo;
+    g_doc_actual = nuevo;
+  } else if (!g_doc_actual) {
+    CrearDocumento();
+  }
+  int leido = 0;
+  LeerArchivo(ruta, leido, 0);
+  if (leido == ARCHIVO_DOCUMENTO) {
+    Documento_zolt* d = g_doc_actual;
+    d->ruta = ruta;
+    d->modificado = d->copia_modificado = d->deshacer_disponible = 0;
+    d->num_pegados = 0;
+    borrar_fondo(CapaTrazas());
+    fijar_vista(d, 1);
+    evaluar_y_dibujar(Dibujo(), nullptr, 0);
+    update();
+  } else if (leido == ARCHIVO_MACRO) {
+    g_doc_actual->modificado = 1;
+  } else {
+    rechazar();
+    if (nuevo) {
+      quitar_de_documentos(nuevo);
+      cerrar_documento(nuevo);
+      g_doc_actual = antes;
+      if (antes) fijar_vista(antes, 1);
+      Redibujar();
+    }
+  }
+  return leido;
+}
+
+int TForm1::AbrirArchivoDeInicio(const std::string& ruta) {
+  Documento_zolt* inicial = g_documentos[1] ? nullptr : g_documentos[0];
+  const int r = AbrirArchivo(ruta);
+  if (r == ARCHIVO_DOCUMENTO && inicial && inicial != g_doc_actual && inicial->ruta.empty() &&
+      !inicial->modificado && !inicial->primero && contar_macros(*inicial) == 0) {
+    quitar_de_documentos(inicial);
+    cerrar_documento(inicial);
+  }
+  return r;
+}
+
+void TForm1::LiberarMacrosDocumento(Documento_zolt* d) { ::LiberarMacrosDocumento(d); }
+void TForm1::LiberarTodasLasMacros() { ::LiberarTodasLasMacros(); }
+
+int TForm1::EscribirElemento(escritor_binario& w, const elem* e) {
+  return ::EscribirElemento(w, e);
+}
+int TForm1::EscribirMacro(escritor_binario& w, const macro& m) { return ::EscribirMacro(w, m); }
+elem* TForm1::LeerElementos(lector_binario& r, int32_t version, estado_lectura& st, bool& marca) {
+  return ::LeerElementos(r, version, st, marca);
+}
+int TForm1::LeerElemento(lector_binario& r, elem* e, int32_t version, estado_lectura& st) {
+  return ::LeerElemento(r, e, version, st);
+}
+int TForm1::LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m) {
+  return ::LeerCabeceraMacro(r, version, m);
+}

@@ -1,0 +1,334 @@
+// Macro definition, cloning of stored elements, instancing into the current document, freeing.
+#include "model/macros.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "model/copias.h"
+#include "model/dependencias.h"
+
+namespace {
+
+size_t acotar(int64_t n, size_t tam) {
+  return static_cast<size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(tam)));
+}
+
+void poner_id_con_partes(elem* e, int32_t id) {
+  e->id = id;
+  para_cada_subelemento(e, [&](elem* s) { s->id = id; });
+}
+
+// Keeps only the marked elements whose every reference is an entry of the initial list or an
+// element kept before it (or one of its parts). Anything else would be stored with an id that
+// names no input and no stored element: a part of an input polygon, say.
+void quitar_no_almacenables(elem* cabeza, std::span<elem* const> iniciales) {
+  std::unordered_set<const elem*> disponibles(iniciales.begin(),
+                                              iniciales.begin() + contar_lista(iniciales));
+  for (elem* x = cabeza; x; x = x->siguiente) {
+    if (!x->marca) continue;
+    bool bien = !x->origen_color || disponibles.count(x->origen_color);
+    para_cada_referencia(x, [&](const elem* r) { bien = bien && disponibles.count(r); });
+    if (!bien) {
+      marcar_elemento(x, 0);
+      continue;
+    }
+    disponibles.insert(x);
+    para_cada_subelemento(x, [&](elem* s) { disponibles.insert(s); });
+  }
+}
+
+}  // namespace
+
+int32_t puntos_definidores_de_clase(int32_t clase) {
+  switch (clase) {
+    case CLASE_SEGMENTO: return 2;
+    case CLASE_CIRCUNFERENCIA: return 1;
+    case CLASE_ARCO: return 3;
+    case CLASE_EJES: return 3;
+    case CLASE_CONICA: return 5;
+    default: return 0;
+  }
+}
+
+int32_t clase_de_punto_definidor(int32_t clase, int32_t j) {
+  return clase == CLASE_EJES && j > 0 ? CLASE_RECTA : CLASE_PUNTO;
+}
+
+int32_t entradas_de_macro(const macro& m) {
+  int64_t k = std::max<int32_t>(m.num_iniciales, 0);
+  if (m.version != 100)
+    for (int16_t c : m.clases_iniciales) k += puntos_definidores_de_clase(c);
+  return static_cast<int32_t>(std::min<int64_t>(k, INT32_MAX));
+}
+
+std::vector<int32_t> clases_de_entradas(const macro& m) {
+  std::vector<int32_t> clases;
+  const size_t n = acotar(m.num_iniciales, m.clases_iniciales.size());
+  for (size_t i = 0; i < n; ++i) clases.push_back(m.clases_iniciales[i]);
+  if (m.version == 100) return clases;
+  for (size_t i = 0; i < n; ++i)
+    for (int32_t j = 0, c = m.clases_iniciales[i]; j < puntos_definidores_de_clase(c); ++j)
+      clases.push_back(clase_de_punto_definidor(c, j));
+  return clases;
+}
+
+int contar_macros(const Documento_zolt& d) {
+  int n = 0;
+  while (n < MAX_MACROS && d.macros[static_cast<size_t>(n)].lista) ++n;
+  return n;
+}
+
+int contar_macros() { return g_doc_actual ? contar_macros(*g_doc_actual) : 0; }
+
+int definir_macro(const std::string& nombre, std::span<elem* const> iniciales,
+                  std::span<elem* const> finales, int n) {
+  Documento_zolt* d = g_doc_actual;
+  if (!d) return 0;
+  const int a = contar_macros(*d);
+  const int k = contar_lista(iniciales);
+  if (a >= MAX_MACROS || n < 1 || n > k || k > MAX_ENTRADAS_MACRO) return 0;
+
+  // A drag may have overwritten the marks the final-element picking left: take them again.
+  marcar_construibles(iniciales);
+  quitar_no_almacenables(d->primero, iniciales);
+  std::vector<elem*> validos;
+  for (int i = 0, nf = contar_lista(finales); i < nf; ++i) {
+    elem* f = finales[static_cast<size_t>(i)];
+    if (f->marca && std::find(validos.begin(), validos.end(), f) == validos.end())
+      validos.push_back(f);
+  }
+  if (validos.empty()) return 0;
+  const std::unordered_set<const elem*> es_final(validos.begin(), validos.end());
+
+  // The elements to store: the finals and what they are built from, up to the inputs.
+  desmarcar_id_desde(d->primero);
+  for (elem* f : validos) marcar_ascendientes_hasta(f, iniciales);
+  for (elem* x = d->primero; x; x = x->siguiente)
+    if (x->marca && !es_final.count(x) && x->id == 0) marcar_elemento(x, 0);
+
+  // Inputs take 0 .. k-1, stored elements k on; a reference to anything else is stored as none.
+  for (elem* x = d->primero; x; x = x->siguiente) poner_id_con_partes(x, -1);
+  for (int i = 0; i < k; ++i) iniciales[static_cast<size_t>(i)]->id = i;
+  int32_t siguiente = k;
+  for (elem* x = d->primero; x; x = x->siguiente) {
+    if (!x->marca) continue;
+    x->id = siguiente++;
+    para_cada_subelemento(x, [&](elem* s) { s->id = siguiente++; });
+  }
+  for (elem* x = d->primero; x; x = x->siguiente) guardar_ids_referencias(x);
+
+  macro& m = d->macros[static_cast<size_t>(a)];
+  m = macro{};
+  m.num_iniciales = n;
+  for (int i = 0; i < n; ++i)
+    m.clases_iniciales.push_back(static_cast<int16_t>(clase_de(iniciales[static_cast<size_t>(i)])));
+  elem* cola = nullptr;
+  for (elem* x = d->primero; x; x = x->siguiente) {
+    if (!x->marca) continue;
+    elem* c = clonar_elemento(x);
+    if (!c) continue;
+    if (!es_final.count(x)) c->visible = VISIBLE_INTERNO;
+    anadir_con_cola(c, m.lista, cola);
+  }
+  m.nombre = nombre;
+  m.version = 300;
+  m.num_lineas = 0;
+  return 1;
+}
+
+void copiar_cabecera_parte(const elem* o, elem* d) {
+  d->tipo = o->tipo;
+  d->id = o->id;
+  d->id_padre1 = o->id_padre1;
+  d->id_padre2 = o->id_padre2;
+  d->id_padre3 = o->id_padre3;
+  d->id_origen_color = o->id_origen_color;
+  d->esquema_color = o->esquema_color;
+  d->color = o->color;
+  d->estilo = o->estilo;
+}
+
+void copiar_datos_clon(const elem* o, elem* d) {
+  auto parte = [](const elem* a, elem* b) {
+    if (!a || !b) return;
+    copiar_cabecera_parte(a, b);
+    b->visible = VISIBLE_SI;
+  };
+  switch (o->tipo) {
+    case TIPO_POLIGONO: {
+      const auto* p = static_cast<const poligono*>(o);
+      auto* q = static_cast<poligono*>(d);
+      const size_t n = acotar(p->num_vertices, std::min(p->lados.size(), q->lados.size()));
+      for (size_t i = 0; i < n; ++i) parte(&p->lados[i], &q->lados[i]);
+      break;
+    }
+    case TIPO_EJES: {
+      const auto* a = static_cast<const ejes*>(o);
+      auto* b = static_cast<ejes*>(d);
+      b->unidad_x = a->unidad_x;
+      b->unidad_y = a->unidad_y;
+      parte(a->eje_x, b->eje_x);
+      parte(a->eje_y, b->eje_y);
+      break;
+    }
+    case TIPO_COORDENADAS_PUNTO: {
+      const auto* a = static_cast<const coordenadas*>(o);
+      auto* b = static_cast<coordenadas*>(d);
+      parte(a->coord_x, b->coord_x);
+      parte(a->coord_y, b->coord_y);
+      if (b->coord_x) b->coord_x->param1 = VALOR_EXISTE;
+      if (b->coord_y) b->coord_y->param1 = VALOR_EXISTE;
+      break;
+    }
+    case TIPO_CALCULO:
+    case TIPO_FUNCION: {
+      const auto* f = static_cast<const funcion*>(o);
+      auto* g = static_cast<funcion*>(d);
+      g->expresion = f->expresion;
+      g->num_medidas = f->num_medidas;
+      const size_t ops = std::min(f->ids_operandos.size(), g->ids_operandos.size());
+      const size_t cons = std::min(f->constantes.size(), g->constantes.size());
+      const size_t cods = std::min(f->postfijo.size(), g->postfijo.size());
+      std::copy_n(f->ids_operandos.begin(), ops, g->ids_operandos.begin());
+      std::copy_n(f->constantes.begin(), cons, g->constantes.begin());
+      std::copy_n(f->postfijo.begin(), cods, g->postfijo.begin());
+      break;
+    }
+    case TIPO_BOTON_OCULTAR_VER: {
+      const auto* a = static_cast<const boton*>(o);
+      auto* b = static_cast<boton*>(d);
+      b->texto = a->texto;
+      std::copy_n(a->ids_elementos.begin(),
+                  std::min(a->ids_elementos.size(), b->ids_elementos.size()),
+                  b->ids_elementos.begin());
+      std::copy_n(a->estados.begin(), std::min(a->estados.size(), b->estados.size()),
+                  b->estados.begin());
+      break;
+    }
+    case TIPO_BITMAP: {
+      const auto* a = static_cast<const elem_bitmap*>(o);
+      auto* b = static_cast<elem_bitmap*>(d);
+      if (!b->bitmap) b->bitmap = new TBitmap{};
+      *b->bitmap = a->bitmap ? *a->bitmap : TBitmap{};
+      break;
+    }
+    case TIPO_CONICA_CINCO_PUNTOS:
+      static_cast<conica*>(d)->ids_puntos = static_cast<const conica*>(o)->ids_puntos;
+      break;
+    case TIPO_COMPROBADOR_PARALELISMO:
+    case TIPO_COMPROBADOR_PERPENDICULARIDAD:
+    case TIPO_COMPROBADOR_PERTENENCIA:
+    case TIPO_COMPROBADOR_EQUIDISTANCIA:
+    case TIPO_COMPROBADOR_ALINEACION: {
+      const auto* a = static_cast<const comprop*>(o);
+      auto* b = static_cast<comprop*>(d);
+      b->texto_si = a->texto_si;
+      b->texto_no = a->texto_no;
+      break;
+    }
+    case TIPO_TABLA: {
+      const auto* t = static_cast<const tabla*>(o);
+      auto* u = static_cast<tabla*>(d);
+      const size_t cols = std::min(t->ids_columnas.size(), u->ids_columnas.size());
+      u->num_filas = static_cast<int32_t>(acotar(t->num_filas, FILAS_POR_COLUMNA));
+      std::copy_n(t->ids_columnas.begin(), cols, u->ids_columnas.begin());
+      std::copy_n(t->valores.begin(), std::min(t->valores.size(), u->valores.size()),
+                  u->valores.begin());
+      break;
+    }
+    case TIPO_TEXTO: {
+      const auto* a = static_cast<const texto*>(o);
+      auto* b = static_cast<texto*>(d);
+      if (a->fuente_texto) {
+        if (!b->fuente_texto) b->fuente_texto = new tFont{};
+        *b->fuente_texto = *a->fuente_texto;
+      }
+      std::copy_n(a->lineas.begin(), std::min(a->lineas.size(), b->lineas.size()),
+                  b->lineas.begin());
+      break;
+    }
+    case TIPO_NOMBRE: {
+      const auto* a = static_cast<const nombre*>(o);
+      auto* b = static_cast<nombre*>(d);
+      b->texto = a->texto;
+      b->desplazamiento = a->desplazamiento;
+      b->posicion = a->posicion;
+      break;
+    }
+    case TIPO_PARAMETRO: {
+      const auto* a = static_cast<const parametro*>(o);
+      auto* b = static_cast<parametro*>(d);
+      b->minimo = a->minimo;
+      b->maximo = a->maximo;
+      break;
+    }
+    default: break;  // loci keep no samples, equations no text: the evaluation makes them
+  }
+}
+
+elem* clonar_elemento(const elem* e) {
+  elem* c = reservar_elemento_como(e);
+  if (!c) return nullptr;
+  copiar_datos_clon(e, c);
+  copiar_tfont(c->fuente, e->fuente);
+  copiar_cabecera(e, c);
+  // The allocator sized the text by its lines; a count beyond them would walk past the array.
+  if (c->tipo == TIPO_TEXTO)
+    c->param1 = static_cast<int32_t>(static_cast<texto*>(c)->lineas.size());
+  return c;
+}
+
+int instanciar_macro(const macro& m, punto_mundo clic, int ocultar_intermedios) {
+  Documento_zolt* d = g_doc_actual;
+  if (!d || !m.lista) return 0;
+  const int32_t k = entradas_de_macro(m);
+  // Exactly k entries: one more would answer for the id of the first stored element.
+  if (contar_lista(g_elegidos) != k) return 0;
+
+  elem* primero = nullptr;
+  elem* cola = nullptr;
+  for (const elem* s = m.lista; s; s = s->siguiente) {
+    elem* c = clonar_elemento(s);
+    if (!c) continue;
+    // The stored visibility decides, before the option shows every clone.
+    if (c->visible != VISIBLE_OCULTO && EsClaseDeTexto(c)) {
+      c->x2 = clic.x;
+      c->y2 = clic.y;
+    }
+    if (!ocultar_intermedios) c->visible = VISIBLE_SI;
+    anadir_con_cola(c, primero, cola);
+  }
+  if (!primero) return 0;
+  if (d->ultimo)
+    d->ultimo->siguiente = primero;
+  else
+    d->primero = primero;
+  d->ultimo = cola;
+
+  // Ids 0 .. k-1 are the picked entries; any other id is a new element or one of its parts.
+  const indice_ids indice(primero, true);
+  for (elem* x = primero; x; x = x->siguiente) {
+    para_cada_subelemento(x, [&](elem* p) {
+      resolver_ids(indice, p);
+      p->etiqueta = nullptr;
+      p->origen_color = nullptr;
+    });
+    resolver_ids(indice, x);
+    x->etiqueta = nullptr;
+    if (x->origen_color && clase_de(x->origen_color) != CLASE_NUMERO) x->origen_color = nullptr;
+  }
+  return 1;
+}
+
+void LiberarMacrosDocumento(Documento_zolt* d) {
+  if (!d) return;
+  for (macro& m : d->macros) liberar_macro(m);
+}
+
+void LiberarTodasLasMacros() {
+  for (Documento_zolt* d : g_documentos) {
+    if (!d) break;
+    LiberarMacrosDocumento(d);
+  }
+}

@@ -1,0 +1,60 @@
+// Macros: defining one from initial and final elements, cloning, instancing and freeing.
+#ifndef ZOLT_MODEL_MACROS_H
+#define ZOLT_MODEL_MACROS_H
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/documento.h"
+#include "model/elementos.h"
+
+// The initial list of a macro (its inputs followed by their defining points) holds at most this
+// many entries: the picked inputs have 10000 entries with their terminator.
+constexpr int32_t MAX_ENTRADAS_MACRO = 9999;
+
+// How many defining points anadir_puntos_definidores appends for an input of the kind: segment
+// 2, circle 1, arc 3, axes 3 (the origin and its two axis lines), conic 5, any other kind 0.
+int32_t puntos_definidores_de_clase(int32_t clase);
+// The kind of defining entry j (0-based) of an input of the kind: points, except the two axis
+// lines of axes.
+int32_t clase_de_punto_definidor(int32_t clase, int32_t j);
+// k, the entries of the initial list that the macro's ids 0 .. k-1 stand for: the inputs alone
+// for a version-100 macro, else the inputs and their defining points.
+int32_t entradas_de_macro(const macro& m);
+// The kinds of those k entries, in order: the inputs, then each input's defining points.
+std::vector<int32_t> clases_de_entradas(const macro& m);
+
+// Used slots of the current document's table (of d's).
+int contar_macros();
+int contar_macros(const Documento_zolt& d);
+
+// Stores a new macro in the current document's first free slot. `iniciales` is the n chosen
+// inputs followed by their defining points, null-terminated; `finales` is null-terminated. The
+// marks of what the inputs can build are recomputed here; finals they do not reach are dropped.
+// 1 stored; 0 (nothing changed) with 100 macros, no document, no final left or too many
+// entries.
+int definir_macro(const std::string& nombre, std::span<elem* const> iniciales,
+                  std::span<elem* const> finales, int n);
+
+// The head words of a sub-element: type, id, parent ids, colour-source id, colour scheme,
+// colour and style.
+void copiar_cabecera_parte(const elem* origen, elem* destino);
+// The type data a clone carries (ids, never pointers).
+void copiar_datos_clon(const elem* origen, elem* destino);
+// A clone that keeps the ids and carries no pointers; null for a record no type allocates.
+elem* clonar_elemento(const elem* e);
+
+// Appends fresh clones of the macro's elements to the current document, bound to the picked
+// inputs in g_elegidos (with their defining points unless the macro is of version 100). Text-box
+// clones that are not hidden are anchored at `clic` (world); with `ocultar_intermedios` 0 every
+// clone is shown. Neither evaluates nor draws. 0 (nothing appended) without a document, with an
+// empty macro, or when g_elegidos does not hold exactly the k entries the macro's ids name.
+int instanciar_macro(const macro& m, punto_mundo clic, int ocultar_intermedios);
+
+// Every used slot of a document; every open document's.
+void LiberarMacrosDocumento(Documento_zolt* d);
+void LiberarTodasLasMacros();
+
+#endif
