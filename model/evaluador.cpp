@@ -6,8 +6,11 @@
 
 #include "model/conicas.h"
 #include "model/documento.h"
+#include "model/ecuaciones.h"
 #include "model/geometria.h"
 #include "model/intersecciones.h"
+#include "model/lugares.h"
+#include "model/medidas.h"
 #include "model/posiciones.h"
 #include "model/puntos_interseccion.h"
 #include "model/unidades.h"
@@ -80,10 +83,14 @@ void evaluar_punto_en_elemento(elem* e) {
     case CLASE_ARCO:
       if (!c->padre1 || !c->padre2 || !c->padre3) return indefinir(e);
       return poner(e, punto_de_arco(c, e->y2));
-    case CLASE_LUGAR_GEOMETRICO:
-      // Points are not placed on loci driven by grid points; placing on any other locus or
-      // graph is not computable yet.
-      return indefinir(e);
+    case CLASE_LUGAR_GEOMETRICO: {
+      // Points are not placed on loci driven by grid points.
+      const elem* d = c->padre2;
+      if (d && d->padre1 && d->padre1->tipo == TIPO_CUADRICULA) return indefinir(e);
+      punto_mundo x;
+      if (!punto_en_curva_muestreada(static_cast<lugar*>(c), e->y2, x)) return indefinir(e);
+      return poner(e, x);
+    }
     case CLASE_CONICA: {
       if (c->tipo != TIPO_CONICA_CINCO_PUNTOS) return indefinir(e);
       auto* k = static_cast<conica*>(c);
@@ -260,9 +267,6 @@ void con_guardia(elem* e, F&& calcular) {
   }
 }
 
-// A case that a later part of the solver computes: not computable yet, and nothing pretends.
-void aun_no_calculable(elem* e) { e->definido = 0; }
-
 void despachar(elem* e) {
   switch (static_cast<tipo_elemento>(e->tipo)) {
     case TIPO_PUNTO_LIBRE: return;
@@ -293,46 +297,46 @@ void despachar(elem* e) {
     case TIPO_PUNTO_HOMOTETICO: return con_guardia(e, evaluar_homotetico);
     case TIPO_PUNTO_INVERSO: return con_guardia(e, evaluar_inverso);
     case TIPO_PUNTO_DESPLAZADO: return con_guardia(e, evaluar_desplazado);
-    case TIPO_DISTANCIA_PUNTO_PUNTO: return aun_no_calculable(e);
-    case TIPO_DISTANCIA_PUNTO_RECTA: return aun_no_calculable(e);
-    case TIPO_LONGITUD_SEGMENTO: return aun_no_calculable(e);
-    case TIPO_LONGITUD_CIRCUNF: return aun_no_calculable(e);
-    case TIPO_LONGITUD_ARCO: return aun_no_calculable(e);
-    case TIPO_PERIMETRO_POLIGONO: return aun_no_calculable(e);
-    case TIPO_AREA_CIRCUNF: return aun_no_calculable(e);
-    case TIPO_AREA_POLIGONO: return aun_no_calculable(e);
-    case TIPO_VALOR_ANGULO: return aun_no_calculable(e);
-    case TIPO_CALCULO: return aun_no_calculable(e);
+    case TIPO_DISTANCIA_PUNTO_PUNTO: return con_guardia(e, evaluar_distancia_punto_punto);
+    case TIPO_DISTANCIA_PUNTO_RECTA: return con_guardia(e, evaluar_distancia_punto_recta);
+    case TIPO_LONGITUD_SEGMENTO: return con_guardia(e, evaluar_longitud_segmento);
+    case TIPO_LONGITUD_CIRCUNF: return con_guardia(e, evaluar_longitud_circunf);
+    case TIPO_LONGITUD_ARCO: return con_guardia(e, evaluar_longitud_arco);
+    case TIPO_PERIMETRO_POLIGONO: return con_guardia(e, evaluar_perimetro_poligono);
+    case TIPO_AREA_CIRCUNF: return con_guardia(e, evaluar_area_circunf);
+    case TIPO_AREA_POLIGONO: return con_guardia(e, evaluar_area_poligono);
+    case TIPO_VALOR_ANGULO: return con_guardia(e, evaluar_valor_angulo);
+    case TIPO_CALCULO: return con_guardia(e, evaluar_calculo_o_funcion);
     case TIPO_TABLA: return;  // its rows are stored by its tool
-    case TIPO_EJES: return aun_no_calculable(e);
+    case TIPO_EJES: return con_guardia(e, evaluar_ejes);
     case TIPO_EJE_X: return;  // computed with its axes
     case TIPO_EJE_Y: return;
-    case TIPO_COORDENADAS_PUNTO: return aun_no_calculable(e);
+    case TIPO_COORDENADAS_PUNTO: return con_guardia(e, evaluar_coordenadas);
     case TIPO_COORDENADA_X: return;  // computed with its coordinates
     case TIPO_COORDENADA_Y: return;
-    case TIPO_ECUACION_RECTA: return aun_no_calculable(e);
-    case TIPO_ECUACION_CIRCUNF: return aun_no_calculable(e);
+    case TIPO_ECUACION_RECTA: return con_guardia(e, evaluar_ecuacion_recta);
+    case TIPO_ECUACION_CIRCUNF: return con_guardia(e, evaluar_ecuacion_circunferencia);
     case TIPO_TEXTO: return;
-    case TIPO_NOMBRE: return aun_no_calculable(e);
+    case TIPO_NOMBRE: return con_guardia(e, evaluar_nombre);
     case TIPO_PUNTO_CON_COORDENADAS: return con_guardia(e, evaluar_punto_con_coordenadas);
-    case TIPO_COMPROBADOR_PARALELISMO: return aun_no_calculable(e);
-    case TIPO_COMPROBADOR_PERPENDICULARIDAD: return aun_no_calculable(e);
-    case TIPO_COMPROBADOR_PERTENENCIA: return aun_no_calculable(e);
-    case TIPO_COMPROBADOR_EQUIDISTANCIA: return aun_no_calculable(e);
-    case TIPO_COMPROBADOR_ALINEACION: return aun_no_calculable(e);
-    case TIPO_CONICA_CINCO_PUNTOS: return aun_no_calculable(e);
-    case TIPO_PENDIENTE: return aun_no_calculable(e);
+    case TIPO_COMPROBADOR_PARALELISMO: return con_guardia(e, evaluar_paralelismo);
+    case TIPO_COMPROBADOR_PERPENDICULARIDAD: return con_guardia(e, evaluar_perpendicularidad);
+    case TIPO_COMPROBADOR_PERTENENCIA: return con_guardia(e, evaluar_pertenencia);
+    case TIPO_COMPROBADOR_EQUIDISTANCIA: return con_guardia(e, evaluar_equidistancia);
+    case TIPO_COMPROBADOR_ALINEACION: return con_guardia(e, evaluar_alineacion);
+    case TIPO_CONICA_CINCO_PUNTOS: return con_guardia(e, evaluar_conica);
+    case TIPO_PENDIENTE: return con_guardia(e, evaluar_pendiente);
     case TIPO_INTERSECCION: return;  // the scratch record of picking, never in a list
-    case TIPO_ECUACION_CONICA: return aun_no_calculable(e);
+    case TIPO_ECUACION_CONICA: return con_guardia(e, evaluar_ecuacion_conica);
     case TIPO_VERTICE_POLIGONO_REGULAR: return con_guardia(e, evaluar_vertice_regular);
     case TIPO_PUNTO_REPRESENTADO: return con_guardia(e, evaluar_punto_representado);
-    case TIPO_CUADRICULA: return aun_no_calculable(e);
+    case TIPO_CUADRICULA: return con_guardia(e, evaluar_cuadricula);
     case TIPO_PUNTO_EN_CUADRICULA: return con_guardia(e, evaluar_punto_en_cuadricula);
     case TIPO_PARAMETRO: return;  // set by the user or the animation
-    case TIPO_FUNCION: return aun_no_calculable(e);
-    case TIPO_REPRESENTACION_FUNCION: return aun_no_calculable(e);
+    case TIPO_FUNCION: return con_guardia(e, evaluar_calculo_o_funcion);
+    case TIPO_REPRESENTACION_FUNCION: return con_guardia(e, evaluar_grafica);
     case TIPO_BOTON_OCULTAR_VER: return;
-    case TIPO_BITMAP: return aun_no_calculable(e);
+    case TIPO_BITMAP: return con_guardia(e, evaluar_bitmap);
   }
   // A type outside 0..67 (a damaged record) changes nothing.
 }

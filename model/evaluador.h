@@ -47,4 +47,18 @@ enum decision_lugar : int32_t {
 // arrastrado is the dragged element (null counts as no drag).
 decision_lugar decidir_lugar(const elem* lugar, int32_t arrastrando, const elem* arrastrado);
 
+// --- Cases of axes, grids, coordinates, labels, checkers, conics, graphs and bitmaps ---
+void evaluar_ejes(elem* e);
+void evaluar_cuadricula(elem* e);
+void evaluar_coordenadas(elem* e);
+void evaluar_nombre(elem* e);
+void evaluar_paralelismo(elem* e);
+void evaluar_perpendicularidad(elem* e);
+void evaluar_pertenencia(elem* e);
+void evaluar_equidistancia(elem* e);
+void evaluar_alineacion(elem* e);
+void evaluar_conica(elem* e);
+void evaluar_grafica(elem* e);
+void evaluar_bitmap(elem* e);
+
 #endif

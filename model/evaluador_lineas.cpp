@@ -5,6 +5,7 @@
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "model/geometria.h"
+#include "model/lugares.h"
 #include "model/unidades.h"
 
 namespace {
@@ -264,6 +265,9 @@ void evaluar_lugar(elem* e) {
     case LUGAR_INDEFINIDO: e->definido = 0; return;
     case LUGAR_SIN_MUESTRAS:
     case LUGAR_CONSERVAR: e->definido = 1; return;
-    case LUGAR_REMUESTREAR: e->definido = 0; return;  // the sampler is not built yet
+    case LUGAR_REMUESTREAR:
+      e->definido = 1;
+      muestrear_lugar(static_cast<lugar*>(e));
+      return;
   }
 }

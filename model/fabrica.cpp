@@ -9,8 +9,10 @@
 #include "model/documento.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
+#include "model/expresiones.h"
 #include "model/formulario.h"
 #include "model/herramientas.h"
+#include "model/lugares.h"
 #include "model/posiciones.h"
 #include "model/puntos_interseccion.h"
 #include "model/unidades.h"
@@ -283,6 +285,13 @@ void valores_por_tipo(elem* e, const datos_formulario& f, const Documento_zolt& 
       e->color = 0xC08000;
       e->estilo = 1;
       break;
+    case TIPO_REPRESENTACION_FUNCION: {
+      auto* g = static_cast<lugar*>(e);
+      dominio_inicial_grafica(g);
+      g->num_pedidos = 250;
+      reservar_muestras(g, g->num_pedidos);
+      break;
+    }
     case TIPO_PARAMETRO: {
       auto* p = static_cast<parametro*>(e);
       double v = resultado_calculadora();
@@ -307,17 +316,53 @@ void valores_por_tipo(elem* e, const datos_formulario& f, const Documento_zolt& 
   }
 }
 
-// Types the factory does not make yet: the calculation and the function need the constant
-// table, the graph its initial domain.
+// Entries of a null-terminated list, never past its array.
+template <size_t N>
+int contar_hasta_nulo(const std::array<elem*, N>& lista) {
+  int n = 0;
+  while (n < static_cast<int>(N) && lista[static_cast<size_t>(n)]) ++n;
+  return n;
+}
+
+// A calculation's or function's record from what the calculator bar hands over: its text, its
+// codes, its operands (the measures, then the functions) and the table with the literals. False
+// when these do not make a sound record, one that reading it back from a file would refuse.
+bool tomar_de_calculadora(funcion& fn) {
+  const int m = contar_hasta_nulo(g_operandos_calculo);
+  const int nf = contar_hasta_nulo(g_funciones_calculo);
+  const auto fin = std::find(g_postfijo_calculo.begin(), g_postfijo_calculo.end(), COD_FIN);
+  if (fin == g_postfijo_calculo.end()) return false;
+  fn.expresion = expresion_calculadora();
+  if (!preparar_constantes(fn.expresion, m, nf, fn.constantes)) return false;
+  fn.num_constantes = static_cast<int32_t>(fn.constantes.size());
+  fn.num_medidas = m;
+  fn.num_operandos = m + nf;
+  fn.postfijo.assign(g_postfijo_calculo.begin(), fin + 1);
+  fn.long_postfijo = static_cast<int32_t>(fn.postfijo.size());
+  fn.operandos.assign(g_operandos_calculo.begin(), g_operandos_calculo.begin() + m);
+  fn.operandos.insert(fn.operandos.end(), g_funciones_calculo.begin(),
+                      g_funciones_calculo.begin() + nf);
+  fn.ids_operandos.assign(fn.operandos.size(), -1);
+  return comprobar_funcion(fn);
+}
+
+void valores_de_funcion(funcion* e, funcion& pedida, const datos_formulario& f) {
+  e->color = f.fuente_numeros.color;
+  e->expresion = std::move(pedida.expresion);
+  e->postfijo = std::move(pedida.postfijo);
+  e->long_postfijo = pedida.long_postfijo;
+  e->num_medidas = pedida.num_medidas;
+  e->num_operandos = pedida.num_operandos;
+  e->num_constantes = pedida.num_constantes;
+  e->constantes = std::move(pedida.constantes);
+  e->operandos = std::move(pedida.operandos);
+  e->ids_operandos = std::move(pedida.ids_operandos);
+  e->param1 = g_tipo_funcion_calc;
+}
+
+// The scratch record of an offered intersection is never made here.
 bool se_puede_crear(int32_t tipo) {
-  if (tipo < 0 || tipo >= NUM_TIPOS) return false;
-  switch (tipo) {
-    case TIPO_CALCULO:
-    case TIPO_FUNCION:
-    case TIPO_REPRESENTACION_FUNCION:
-    case TIPO_INTERSECCION: return false;
-    default: return true;
-  }
+  return tipo >= 0 && tipo < NUM_TIPOS && tipo != TIPO_INTERSECCION;
 }
 
 }  // namespace
@@ -335,7 +380,12 @@ void limpiar_peticion(peticion_construccion* p) {
 
 elem* crear_elemento(peticion_construccion* p) {
   Documento_zolt* doc = g_doc_actual;
-  elem* e = doc && se_puede_crear(p->tipo) ? reservar_por_tipo(p->tipo) : nullptr;
+  // A calculation or function is made only from a sound hand-over of the calculator bar.
+  const bool es_funcion = p->tipo == TIPO_CALCULO || p->tipo == TIPO_FUNCION;
+  funcion pedida;
+  elem* e = doc && se_puede_crear(p->tipo) && (!es_funcion || tomar_de_calculadora(pedida))
+                ? reservar_por_tipo(p->tipo)
+                : nullptr;
   if (!e) {
     limpiar_peticion(p);
     return nullptr;
@@ -375,6 +425,7 @@ elem* crear_elemento(peticion_construccion* p) {
   }
   e->decimales = f.decimales;
   valores_por_tipo(e, f, *doc);
+  if (es_funcion) valores_de_funcion(static_cast<funcion*>(e), pedida, f);
   if (clase == CLASE_NUMERO) e->medida = tipo_medida(e);
   limpiar_peticion(p);
   return e;

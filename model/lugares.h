@@ -1,10 +1,91 @@
-// Loci and function graphs: sampling, positions and the continuity of graph pieces.
+// Loci and function graphs: sampling, positions, continuity of graph pieces and intersections
+// with sampled curves.
 #ifndef ZOLT_MODEL_LUGARES_H
 #define ZOLT_MODEL_LUGARES_H
 
-#include "model/elementos.h"
+#include <cstdint>
+#include <vector>
 
-// 1 when the piece between samples i and i + 1 of a graph belongs to the curve (not a jump).
-int es_tramo_continuo(const lugar* grafica, int i);
+#include "model/elementos.h"
+#include "model/fabrica.h"
+
+// Most samples a sampled curve holds: the locus limit (10000) raised to half its length measure
+// by the intersection walk. Counts read from a file are kept within it.
+constexpr int32_t MAX_MUESTRAS_CURVA = 50000;
+// Most nodes a grid-driven locus samples: the locus limit.
+constexpr int32_t MAX_NODOS_CUADRICULA = 10000;
+
+// --- The driver's sweep ---
+
+// How the driving point of a locus runs: by the kind of the carrier of its base driver.
+struct barrido_lugar {
+  int32_t clase = -1;  // that carrier's kind; CLASE_CUADRICULA is swept by nodes apart
+  int32_t n = 0;       // values
+  double b = 0.0;      // span of the two-point lines and rays, the polygon's vertex count
+  bool dos_puntos = false;
+};
+// 0 when the driver gives no values (no base driver, a carrier of another kind, a span that is
+// not finite).
+int preparar_barrido(const lugar* l, barrido_lugar& b);
+// Value i of the sweep (0 <= i < n). Segments, arcs and graphs include both ends; n = 1 gives 0.
+double valor_barrido(const barrido_lugar& b, int i);
+// elem::param1 of the locus: 1 when its driver's carrier closes on itself.
+void fijar_lugar_cerrado(lugar* l);
+// Elements a sweep never re-evaluates: intersection points on the locus, loci, name labels.
+int se_salta_en_barrido(const elem* e, const lugar* l);
+
+// A curve being sampled or walked. Nested requests for it change nothing and find no point: a
+// nested resampling would free its arrays under the caller.
+int curva_ocupada(const elem* c);
+class curva_en_uso {
+ public:
+  explicit curva_en_uso(const elem* c);
+  ~curva_en_uso();
+  curva_en_uso(const curva_en_uso&) = delete;
+  curva_en_uso& operator=(const curva_en_uso&) = delete;
+
+ private:
+  const elem* c_;
+};
+
+// --- Loci ---
+
+// 1 when the locus tool may build a locus of the request's padre1 driven by its padre2.
+int es_lugar_posible(const peticion_construccion* p);
+// Samples the locus into its arrays and puts the construction back as it was.
+void muestrear_lugar(lugar* l);
+// One sample after the driver has moved: re-evaluates the driver's dependants and stores the
+// traced element at index ultimo + 1 (a gap when it is undefined and huecos is 1).
+void tomar_muestra_lugar(lugar* l, int& ultimo, int huecos);
+// 1 and the traced element's first point with the driver at t; the construction is left as it
+// was.
+int punto_de_lugar(lugar* l, double t, punto_mundo& x);
+// A point of a locus or graph at the position parameter t: punto_de_lugar or punto_de_grafica.
+int punto_en_curva_muestreada(lugar* l, double t, punto_mundo& x);
+
+// --- Function graphs ---
+
+// The default domain of a new graph (elem::y1 to elem::x2), from the visible window.
+void dominio_inicial_grafica(lugar* g);
+void muestrear_grafica(lugar* g);
+// The point at fraction f of the domain: 1 with its world and axis points; 0 for a gap (the y
+// coordinates then HUECO_GRAFICA, or both world coordinates 999999 for a polar radius beyond).
+int punto_de_grafica(const lugar* g, double f, punto_mundo& mundo, punto_mundo& en_ejes);
+// 1 when the piece between samples i and i + 1 belongs to the curve (not a jump).
+int es_tramo_continuo(const lugar* g, int i);
+// The midpoint test of a piece from (xa, ya) to (xb, yb), x the variable and y the value.
+int es_tramo_continuo_punto_medio(funcion* f, double yb, double ya, double xb, double xa);
+
+// --- Intersections with sampled curves ---
+
+// The points where the locus or graph S meets E (a line, ray, segment, circle, arc, conic or
+// sampled curve), in the order found along S. 0 for S itself and for a busy curve.
+int interseccion_curva_muestreada(lugar* s, elem* e, std::vector<punto_mundo>& resultado);
+double longitud_curva_muestreada(const lugar* s);
+// Sets the samples asked for, makes the four arrays again and samples again.
+void remuestrear_curva(lugar* s, int n);
+
+// The case of an intersection point of code INTER_LUGAR.
+void evaluar_interseccion_lugar(elem* e);
 
 #endif

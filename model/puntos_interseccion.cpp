@@ -1,10 +1,13 @@
 // Intersection points: classification, shared points by construction and the evaluation.
 #include "model/puntos_interseccion.h"
 
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "model/geometria.h"
 #include "model/intersecciones.h"
+#include "model/lugares.h"
 
 namespace {
 
@@ -369,13 +372,57 @@ int puntos_comunes_conocidos(const elem* a, const elem* b, punto_mundo& out1, pu
   return s;
 }
 
+namespace {
+
+// A conic with a conic, circle or arc: point k of the chord walk, refined by Newton on both
+// conics and kept only while it lies on the first.
+void evaluar_conica_curva(elem* e, int32_t codigo, const elem* a, const elem* b) {
+  e->definido = 0;
+  const auto* k = static_cast<const conica*>(a);
+  std::array<punto_mundo, 4> puntos;
+  const int n = interseccion_conica_curva(k, b, puntos);
+  const int cual = (codigo - INTER_CONICA_CONICA_1) % 4;
+  if (n < cual + 1) return;
+  punto_mundo p = puntos[static_cast<size_t>(cual)];
+  e->definido = 1;
+  if (codigo <= INTER_CONICA_CONICA_4) {
+    refinar_interseccion_conicas(k->coeficientes, static_cast<const conica*>(b)->coeficientes, p);
+  } else {
+    if (clase_de(b) == CLASE_ARCO && !esta_en_arco_elemento(b, p)) e->definido = 0;
+    coef_conica c{};
+    if (conica_de_circunferencia(b, c)) {
+      // The circle is the conic itself: its points are not intersections.
+      if (son_conicas_iguales(k->coeficientes, c))
+        e->definido = 0;
+      else
+        refinar_interseccion_conicas(k->coeficientes, c, p);
+    }
+  }
+  if (!(std::fabs(valor_conica(p.x, p.y, k->coeficientes)) <= 0.001)) {
+    e->definido = 0;
+    return;
+  }
+  e->x1 = p.x;
+  e->y1 = p.y;
+}
+
+}  // namespace
+
 void evaluar_punto_interseccion(elem* e) {
   const elem* a = e->padre1;
   const elem* b = e->padre2;
   const int32_t codigo = e->param1;
   int32_t c1 = -1, c2 = -1;
+  if (codigo == INTER_LUGAR) {
+    if (!a || !b || !a->definido || !b->definido ||
+        (clase_de(a) != CLASE_LUGAR_GEOMETRICO && clase_de(b) != CLASE_LUGAR_GEOMETRICO)) {
+      e->definido = 0;
+      return;
+    }
+    return evaluar_interseccion_lugar(e);
+  }
   // Null curves, unknown codes and curves of other kinds than the code names come only from
-  // damaged files; such a point is not computable. Neither, yet, is a point on a locus.
+  // damaged files; such a point is not computable.
   if (!a || !b || !a->definido || !b->definido || !clases_del_codigo(codigo, c1, c2) ||
       !tiene_forma_de(a, c1) || !tiene_forma_de(b, c2)) {
     e->definido = 0;
@@ -394,5 +441,5 @@ void evaluar_punto_interseccion(elem* e) {
   else if (codigo <= INTER_CONICA_SEMIRECTA_2)
     evaluar_con_lineal(e, codigo, a, b);
   else
-    e->definido = 0;  // conic with conic, circle or arc: not computable yet
+    evaluar_conica_curva(e, codigo, a, b);
 }

@@ -53,14 +53,20 @@ void dibujar_instancia(Lienzo& c, elem* t, TColor color, int estilo) {
     color = t->color;
   }
   switch (t->tipo) {
-    case TIPO_POLIGONO: dibujar_poligono(c, static_cast<const poligono*>(t), color, estilo, -1); return;
+    case TIPO_POLIGONO:
+      dibujar_poligono(c, static_cast<const poligono*>(t), color, estilo, -1);
+      return;
     case TIPO_ARCO_TRES_PUNTOS:
       if (t->padre1 && t->padre2 && t->padre3)
         dibujar_arco(c, color, estilo, pos(t->padre1), pos(t->padre2), pos(t->padre3));
       return;
     case TIPO_LUGAR_GEOMETRICO: dibujar_lugar(c, static_cast<lugar*>(t), color, estilo); return;
-    case TIPO_REPRESENTACION_FUNCION: dibujar_grafica(c, static_cast<const lugar*>(t), color, estilo); return;
-    case TIPO_CONICA_CINCO_PUNTOS: dibujar_conica(c, static_cast<const conica*>(t), color, estilo); return;
+    case TIPO_REPRESENTACION_FUNCION:
+      dibujar_grafica(c, static_cast<const lugar*>(t), color, estilo);
+      return;
+    case TIPO_CONICA_CINCO_PUNTOS:
+      dibujar_conica(c, static_cast<const conica*>(t), color, estilo);
+      return;
     default: return;
   }
 }

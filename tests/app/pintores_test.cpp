@@ -337,8 +337,12 @@ TEST(Pintores, LugaresConHuecos) {
 
 TEST(Pintores, Graficas) {
   plano_de_prueba p;
-  auto* g = p.d.anadir<lugar>(TIPO_REPRESENTACION_FUNCION);
+  // A polar function: its pieces are continuous while at most 999 apart.
+  auto* fn = p.d.anadir<funcion>(TIPO_FUNCION);
+  fn->param1 = FUNCION_R_DE_W;
+  auto* g = p.d.anadir<lugar>(TIPO_REPRESENTACION_FUNCION, fn);
   g->puntos = {{0, 0}, {10, 10}, {20, HUECO_GRAFICA}, {30, 0}, {40, 0}, {50, 2e8}, {60, 0}};
+  g->puntos2 = g->puntos;
   g->num_pedidos = 7;
   g->num_puntos = 0;  // not sampled yet
   dibujar_grafica(p.g, g, ROJO, 1);

@@ -830,96 +830,6 @@ TEST_F(Evaluador, TiposQueNoSeCalculanNoCambianNada) {
   evaluar_elemento(nullptr);
 }
 
-// Work of later parts of the solver: not computable yet, nothing else written. Each later
-// change deletes its rows here and tests its cases where they are built.
-TEST_F(Evaluador, CasosAunNoCalculables) {
-  ejes* a = ejes_en({0, 0}, 40, 40);
-  elem* g = cuadricula_en(a);
-  elem *q = p(1, 2), *r = p(5, 6), *s = p(9, 1);
-  elem* seg = evaluado(f.crear(TIPO_SEGMENTO, q, r));
-  elem* cir = evaluado(f.crear(TIPO_CIRCUNF_CENTRO_PUNTO, q, r));
-  elem* arco = evaluado(f.crear(TIPO_ARCO_TRES_PUNTOS, q, r, s));
-  auto* pol = static_cast<poligono*>(evaluado(f.crear_con(TIPO_POLIGONO, {q, r, s})));
-  auto* con =
-      static_cast<conica*>(f.crear_con(TIPO_CONICA_CINCO_PUNTOS, {q, r, s, p(3, 3), p(0, 7)}));
-  con->definido = 1;
-  auto* con2 =
-      static_cast<conica*>(f.crear_con(TIPO_CONICA_CINCO_PUNTOS, {q, r, s, p(3, 4), p(0, 8)}));
-  con2->definido = 1;
-  elem* d = evaluado(f.sobre(seg, 0.5));
-  elem* funcion_ = f.anadir(TIPO_FUNCION);
-  elem* lugar_punto = f.crear(TIPO_LUGAR_GEOMETRICO, s, d);
-  elem* lugar_recta = f.crear(TIPO_LUGAR_GEOMETRICO, seg, d);
-  lugar_recta->definido = 1;
-  elem* grafica = f.anadir(TIPO_REPRESENTACION_FUNCION, funcion_, a);
-  auto inter = [&](elem* x, elem* y, int32_t codigo) {
-    return f.crear(TIPO_PUNTO_INTERSECCION, x, y, nullptr, {}, {}, codigo);
-  };
-  struct caso {
-    std::string nombre;
-    elem* e;
-  };
-  std::vector<caso> casos = {
-      {"28", f.crear(28, q, r)},
-      {"29", f.crear(29, q, seg)},
-      {"30", f.crear(30, seg)},
-      {"31", f.crear(31, cir)},
-      {"32", f.crear(32, arco)},
-      {"33", f.crear(33, pol)},
-      {"34", f.crear(34, cir)},
-      {"35", f.crear(35, pol)},
-      {"36", f.crear(36, q, r, s)},
-      {"37", f.anadir(TIPO_CALCULO)},
-      {"39", f.crear(39, q)},
-      {"42", f.crear(42, q, a)},
-      {"45", f.crear(45, seg, a)},
-      {"46", f.crear(46, cir, a)},
-      {"48", f.crear(48, q)},
-      {"50", f.crear(50, seg, seg)},
-      {"51", f.crear(51, seg, seg)},
-      {"52", f.crear(52, q, seg)},
-      {"53", f.crear(53, q, r, s)},
-      {"54", f.crear(54, q, r, s)},
-      {"55", con},
-      {"56", f.crear(56, seg)},
-      {"58", f.crear(58, con, a)},
-      {"61", f.crear(61, a)},
-      {"64", funcion_},
-      {"65", grafica},
-      {"67", f.crear(67, q)},
-      {"lugar remuestreado", lugar_punto},
-      {"lugar de una recta", f.crear(TIPO_LUGAR_GEOMETRICO, seg, d)},
-      {"punto en lugar", f.sobre(lugar_recta, 0.5)},
-      {"punto en gráfica", f.sobre(grafica, 0.5)},
-      {"lugar y recta, código 42", inter(lugar_recta, seg, INTER_LUGAR)},
-  };
-  for (int32_t k = INTER_CONICA_CONICA_1; k <= INTER_CONICA_CONICA_4; ++k)
-    casos.push_back({"código " + std::to_string(k), inter(con, con2, k)});
-  for (int32_t k = INTER_CONICA_CIRCUNF_1; k <= INTER_CONICA_CIRCUNF_4; ++k)
-    casos.push_back({"código " + std::to_string(k), inter(con, cir, k)});
-  for (int32_t k = INTER_CONICA_ARCO_1; k <= INTER_CONICA_ARCO_4; ++k)
-    casos.push_back({"código " + std::to_string(k), inter(con, arco, k)});
-  (void)g;
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    elem* e = c.e;
-    e->definido = 1;
-    e->x1 = 1.25;
-    e->y1 = -2.5;
-    e->x2 = 3.75;
-    e->y2 = 0.125;
-    const int32_t param1 = e->param1, param2 = e->param2;
-    evaluar_elemento(e);
-    EXPECT_EQ(e->definido, 0);
-    EXPECT_EQ(e->x1, 1.25);
-    EXPECT_EQ(e->y1, -2.5);
-    EXPECT_EQ(e->x2, 3.75);
-    EXPECT_EQ(e->y2, 0.125);
-    EXPECT_EQ(e->param1, param1);
-    EXPECT_EQ(e->param2, param2);
-  }
-}
-
 // --- The fault guard: a value that is not finite never stays ---
 
 TEST_F(Evaluador, ValoresNoFinitosDejanIndefinidoComoEstaba) {
@@ -979,7 +889,9 @@ TEST_F(Evaluador, PadresNulosNuncaSeLeen) {
       pol->lados.resize(4);
     }
     evaluar_elemento(e);
-    const bool sin_calculo = t == 0 || t == 38 || t == 47 || t == 57 || t == 63 || t == 66;
+    // A bitmap bound to nothing stays where the user put it.
+    const bool sin_calculo =
+        t == 0 || t == 38 || t == 47 || t == 57 || t == 63 || t == 66 || t == TIPO_BITMAP;
     EXPECT_EQ(e->definido, sin_calculo ? 1 : 0) << t;
     liberar_elemento(e);
   }
@@ -1142,7 +1054,8 @@ TEST_F(Evaluador, DecisionDelLugar) {
   g_candidatos[0] = en_seg;
   EXPECT_EQ(evaluado(de_punto)->definido, 1);
   g_candidatos[0] = nullptr;
-  EXPECT_EQ(evaluado(de_punto)->definido, 0);  // resampling is not built yet
+  EXPECT_EQ(evaluado(de_punto)->definido, 1);
+  EXPECT_EQ(static_cast<lugar*>(de_punto)->num_puntos, g_puntos_lugar);
 }
 
 // --- Passes over a list ---
