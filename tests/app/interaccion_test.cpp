@@ -664,3 +664,17 @@ TEST_F(Interaccion, BandaPequenaNoValeYDesplazarSeDetieneEnElBorde) {
 }
 
 }  // namespace
+
+namespace {
+
+// The conic and locus buttons sit on the main bar now that both compute.
+TEST_F(Interaccion, BotonesDeConicaYLugar) {
+  ASSERT_NE(v->B_Conica_5p, nullptr);
+  ASSERT_NE(v->B_Lugar_G, nullptr);
+  v->B_Conica_5pClick();
+  EXPECT_EQ(v->herramienta, HERR_CONICA);
+  v->B_Lugar_GClick();
+  EXPECT_EQ(v->herramienta, HERR_LUGAR_GEOMETRICO);
+}
+
+}  // namespace

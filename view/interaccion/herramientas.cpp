@@ -206,6 +206,7 @@ void TForm1::IniciarInteraccion() {
       {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick},
       {&B_Recta, HERR_RECTA, &TForm1::B_RectaClick},
       {&B_Rayo, HERR_SEMIRECTA, &TForm1::B_RayoClick},
+      {&B_Conica_5p, HERR_CONICA, &TForm1::B_Conica_5pClick},
       {&B_Circunf, HERR_CIRCUNF, &TForm1::B_CircunfClick},
       {&B_Circ2pr, HERR_CIRCUNF_RADIO, &TForm1::B_Circ2prClick},
       {&B_Recta_Para, HERR_RECTA_PARALELA, &TForm1::B_Recta_ParaClick},
@@ -219,6 +220,7 @@ void TForm1::IniciarInteraccion() {
       {&B_2_Sectriz, HERR_BISECTRIZ, &TForm1::B_2_SectrizClick},
       {&B_Mediatriz, HERR_MEDIATRIZ, &TForm1::B_MediatrizClick},
       {&B_Punto_Inter, HERR_INTERSECCION, &TForm1::B_Punto_InterClick},
+      {&B_Lugar_G, HERR_LUGAR_GEOMETRICO, &TForm1::B_Lugar_GClick},
   };
   for (const boton_de_barra& b : botones) {
     auto* x = new BotonRapido(Panel1, GRUPO_BARRA_BOTONES);
