@@ -2,6 +2,8 @@
 #ifndef ZOLT_TESTS_CONSTRUCCION_H
 #define ZOLT_TESTS_CONSTRUCCION_H
 
+#include <vector>
+
 #include "model/documento.h"
 #include "model/elementos.h"
 
@@ -17,9 +19,9 @@ struct documento_de_prueba {
   documento_de_prueba(const documento_de_prueba&) = delete;
   documento_de_prueba& operator=(const documento_de_prueba&) = delete;
 
-  template <class T = elem>
-  T* anadir(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
-    elem* e = reservar_por_tipo(tipo);
+  // Links a record made elsewhere at the end of the list, defined, with the given parents.
+  template <class T>
+  T* enlazar(T* e, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
     e->padre1 = p1;
     e->padre2 = p2;
     e->padre3 = p3;
@@ -27,7 +29,11 @@ struct documento_de_prueba {
     if (!doc->primero) doc->primero = e;
     else doc->ultimo->siguiente = e;
     doc->ultimo = e;
-    return static_cast<T*>(e);
+    return e;
+  }
+  template <class T = elem>
+  T* anadir(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
+    return static_cast<T*>(enlazar(reservar_por_tipo(tipo), p1, p2, p3));
   }
   elem* punto(double x = 0, double y = 0) {
     elem* p = anadir(TIPO_PUNTO_LIBRE);
@@ -60,5 +66,15 @@ struct documento_de_prueba {
     return f;
   }
 };
+
+// Every record of a list: each element followed by its sub-elements.
+inline std::vector<elem*> registros(elem* cabeza) {
+  std::vector<elem*> r;
+  for (elem* x = cabeza; x; x = x->siguiente) {
+    r.push_back(x);
+    para_cada_subelemento(x, [&](elem* s) { r.push_back(s); });
+  }
+  return r;
+}
 
 #endif

@@ -12,32 +12,6 @@
 
 namespace {
 
-// Links a record made elsewhere at the end of the fixture's list.
-template <class T>
-T* enlazar(documento_de_prueba& f, T* e, elem* p1 = nullptr, elem* p2 = nullptr,
-           elem* p3 = nullptr) {
-  e->padre1 = p1;
-  e->padre2 = p2;
-  e->padre3 = p3;
-  e->definido = 1;
-  if (!f.doc->primero)
-    f.doc->primero = e;
-  else
-    f.doc->ultimo->siguiente = e;
-  f.doc->ultimo = e;
-  return e;
-}
-
-// Every record of a list: each element followed by its sub-elements.
-std::vector<elem*> registros(elem* cabeza) {
-  std::vector<elem*> r;
-  for (elem* x = cabeza; x; x = x->siguiente) {
-    r.push_back(x);
-    para_cada_subelemento(x, [&](elem* s) { r.push_back(s); });
-  }
-  return r;
-}
-
 // Every reference slot of a record, in a fixed order.
 std::vector<elem*> referencias(elem* e) {
   std::vector<elem*> r{e->padre1, e->padre2, e->padre3, e->origen_color, e->etiqueta};
@@ -187,7 +161,7 @@ void construir_todos(documento_de_prueba& f) {
   elem* recta = poner(TIPO_RECTA_DOS_PUNTOS, a, b);
   elem* circ = poner(TIPO_CIRCUNF_CENTRO_PUNTO, a, b);
   elem* arco = poner(TIPO_ARCO_TRES_PUNTOS, a, b, c);
-  auto* pol = static_cast<poligono*>(rellenar(enlazar(f, reservar_poligono(3))));
+  auto* pol = static_cast<poligono*>(rellenar(f.enlazar(reservar_poligono(3))));
   elem* vs[3] = {a, b, c};
   for (int i = 0; i < 3; ++i) {
     elem& l = pol->lados[static_cast<size_t>(i)];
@@ -196,7 +170,7 @@ void construir_todos(documento_de_prueba& f) {
     l.padre3 = pol;
     l.id = 900 + i;  // stale scratch: numbering must overwrite it
   }
-  auto* ej = static_cast<ejes*>(rellenar(enlazar(f, reservar_ejes(), a)));
+  auto* ej = static_cast<ejes*>(rellenar(f.enlazar(reservar_ejes(), a)));
   ej->unidad_x = 40;
   ej->unidad_y = 20;
   ej->eje_x->padre1 = a;
@@ -233,7 +207,7 @@ void construir_todos(documento_de_prueba& f) {
   elem* cuad = poner(TIPO_CUADRICULA, ej);
   poner(TIPO_PUNTO_EN_CUADRICULA, cuad);
 
-  auto* lug = static_cast<lugar*>(rellenar(enlazar(f, reservar_lugar(TIPO_LUGAR_GEOMETRICO, 6),
+  auto* lug = static_cast<lugar*>(rellenar(f.enlazar(reservar_lugar(TIPO_LUGAR_GEOMETRICO, 6),
                                                    poner(TIPO_PUNTO_MEDIO, a, en_lado), en_lado)));
   for (int i = 0; i < 6; ++i) {
     lug->puntos[static_cast<size_t>(i)] = {1.0 * i, 2.0};
@@ -241,19 +215,19 @@ void construir_todos(documento_de_prueba& f) {
   }
   lug->num_puntos = 6;
 
-  auto* co = static_cast<coordenadas*>(rellenar(enlazar(f, reservar_coordenadas(), c, ej)));
+  auto* co = static_cast<coordenadas*>(rellenar(f.enlazar(reservar_coordenadas(), c, ej)));
   co->coord_x->padre1 = c;
   co->coord_y->padre1 = c;
   co->coord_x->x1 = 11.5;
 
-  auto* calc = static_cast<funcion*>(rellenar(enlazar(f, reservar_funcion(TIPO_CALCULO, 2, 4, 4))));
+  auto* calc = static_cast<funcion*>(rellenar(f.enlazar(reservar_funcion(TIPO_CALCULO, 2, 4, 4))));
   calc->expresion = "A+B*2";
   calc->num_medidas = 2;
   calc->operandos = {dist, co->coord_x};
   calc->postfijo = {-1, -2, 42, 0};
   calc->constantes = {0, 1.5, 2.5, 2};
 
-  auto* tab = static_cast<tabla*>(rellenar(enlazar(f, reservar_tabla(2))));
+  auto* tab = static_cast<tabla*>(rellenar(f.enlazar(reservar_tabla(2))));
   tab->columnas = {dist, calc};
   tab->num_filas = 3;
   for (int r = 0; r < 3; ++r) {
@@ -263,16 +237,16 @@ void construir_todos(documento_de_prueba& f) {
 
   for (int t : {TIPO_ECUACION_RECTA, TIPO_ECUACION_CIRCUNF}) {
     auto* q = static_cast<ecuacion*>(
-        rellenar(enlazar(f, reservar_ecuacion(t), t == TIPO_ECUACION_RECTA ? recta : circ, ej)));
+        rellenar(f.enlazar(reservar_ecuacion(t), t == TIPO_ECUACION_RECTA ? recta : circ, ej)));
     q->posicion = 0.75;
     q->texto = "y = 2x";
   }
 
-  auto* tx = static_cast<texto*>(rellenar(enlazar(f, reservar_texto(2))));
+  auto* tx = static_cast<texto*>(rellenar(f.enlazar(reservar_texto(2))));
   tx->lineas = {"uno", "dós"};
   *tx->fuente_texto = tFont{"Texto", 5, 12, 0, 1, 0, 1};
 
-  auto* nom = static_cast<nombre*>(rellenar(enlazar(f, reservar_nombre(), a)));
+  auto* nom = static_cast<nombre*>(rellenar(f.enlazar(reservar_nombre(), a)));
   nom->texto = "A=";
   nom->desplazamiento = {3, 4};
   nom->posicion = {5, 6};
@@ -280,37 +254,37 @@ void construir_todos(documento_de_prueba& f) {
 
   poner(TIPO_PUNTO_CON_COORDENADAS, dist, calc, ej);
   for (int t = TIPO_COMPROBADOR_PARALELISMO; t <= TIPO_COMPROBADOR_ALINEACION; ++t) {
-    auto* cp = static_cast<comprop*>(rellenar(enlazar(f, reservar_comprop(t), recta, seg)));
+    auto* cp = static_cast<comprop*>(rellenar(f.enlazar(reservar_comprop(t), recta, seg)));
     cp->texto_si = "sí";
     cp->texto_no = "no";
   }
 
-  auto* con = static_cast<conica*>(rellenar(enlazar(f, reservar_conica())));
+  auto* con = static_cast<conica*>(rellenar(f.enlazar(reservar_conica())));
   con->puntos = {a, b, c, d, e5};
   auto* qc = static_cast<ecuacion*>(
-      rellenar(enlazar(f, reservar_ecuacion(TIPO_ECUACION_CONICA), con, ej)));
+      rellenar(f.enlazar(reservar_ecuacion(TIPO_ECUACION_CONICA), con, ej)));
   qc->texto = "x² = y";
 
-  auto* par = static_cast<parametro*>(rellenar(enlazar(f, reservar_parametro())));
+  auto* par = static_cast<parametro*>(rellenar(f.enlazar(reservar_parametro())));
   par->minimo = -2;
   par->maximo = 8;
 
-  auto* fun = static_cast<funcion*>(rellenar(enlazar(f, reservar_funcion(TIPO_FUNCION, 1, 3, 2))));
+  auto* fun = static_cast<funcion*>(rellenar(f.enlazar(reservar_funcion(TIPO_FUNCION, 1, 3, 2))));
   fun->expresion = "A*X";
   fun->num_medidas = 1;
   fun->operandos = {par};
   fun->postfijo = {-1, 0};
   fun->constantes = {0, 1, 0};
   auto* graf = static_cast<lugar*>(
-      rellenar(enlazar(f, reservar_lugar(TIPO_REPRESENTACION_FUNCION, 4), fun, ej)));
+      rellenar(f.enlazar(reservar_lugar(TIPO_REPRESENTACION_FUNCION, 4), fun, ej)));
   graf->num_puntos = 4;
 
-  auto* bot = static_cast<boton*>(rellenar(enlazar(f, reservar_boton(2))));
+  auto* bot = static_cast<boton*>(rellenar(f.enlazar(reservar_boton(2))));
   bot->texto = "Ver";
   bot->elementos = {en_eje, seg};
   bot->estados = {1, 0};
 
-  auto* bmp = static_cast<elem_bitmap*>(rellenar(enlazar(f, reservar_bitmap(), a)));
+  auto* bmp = static_cast<elem_bitmap*>(rellenar(f.enlazar(reservar_bitmap(), a)));
   *bmp->bitmap = TBitmap{2, 1, {0x112233, 0x445566}};
 }
 
@@ -363,7 +337,7 @@ TEST(CopiaLista, TodosLosTiposConSusPartesYSusReferenciasDentroDeLaCopia) {
 TEST(CopiaLista, ElLugarCopiadoPideSusMuestrasYLasTieneACero) {
   documento_de_prueba f;
   elem* p = f.punto(1, 1);
-  lugar* l = enlazar(f, reservar_lugar(TIPO_LUGAR_GEOMETRICO, 5), p, p);
+  lugar* l = f.enlazar(reservar_lugar(TIPO_LUGAR_GEOMETRICO, 5), p, p);
   for (auto& q : l->puntos) q = {7, 7};
   l->num_puntos = 3;
   elem* copia = copiar_lista_elementos(f.doc->primero, 0);
@@ -382,7 +356,7 @@ TEST(CopiaLista, ElLugarCopiadoPideSusMuestrasYLasTieneACero) {
 
 TEST(CopiaLista, LaImagenCopiadaEsOtraYLaDelOrigenSigueIgual) {
   documento_de_prueba f;
-  auto* b = enlazar(f, reservar_bitmap());
+  auto* b = f.enlazar(reservar_bitmap());
   *b->bitmap = TBitmap{1, 1, {0xABCDEF}};
   elem* copia = copiar_lista_elementos(f.doc->primero, 0);
   TBitmap* bc = static_cast<elem_bitmap*>(copia)->bitmap;
@@ -396,10 +370,10 @@ TEST(CopiaLista, EtiquetaRehechaDesdeLaEtiquetaYElOrigenIntacto) {
   documento_de_prueba f;
   elem* a = f.punto();
   elem* b = f.punto();
-  auto* na = enlazar(f, reservar_nombre(), a);
+  auto* na = f.enlazar(reservar_nombre(), a);
   a->etiqueta = na;
   b->etiqueta = na;                                // a stale pointer that must not travel
-  auto* huerfana = enlazar(f, reservar_nombre());  // its owner was deleted on its own
+  auto* huerfana = f.enlazar(reservar_nombre());  // its owner was deleted on its own
   elem* copia = copiar_lista_elementos(f.doc->primero, 0);
   const std::vector<elem*> c = registros(copia);
   EXPECT_EQ(c[0]->etiqueta, c[2]);

@@ -19,32 +19,6 @@ struct elegidos_vacios {
   ~elegidos_vacios() { g_elegidos.fill(nullptr); }
 };
 
-// Links a record made elsewhere at the end of the fixture's list.
-template <class T>
-T* enlazar(documento_de_prueba& f, T* e, elem* p1 = nullptr, elem* p2 = nullptr,
-           elem* p3 = nullptr) {
-  e->padre1 = p1;
-  e->padre2 = p2;
-  e->padre3 = p3;
-  e->definido = 1;
-  if (!f.doc->primero)
-    f.doc->primero = e;
-  else
-    f.doc->ultimo->siguiente = e;
-  f.doc->ultimo = e;
-  return e;
-}
-
-// Every record of a list: each element followed by its sub-elements.
-std::vector<elem*> registros(elem* cabeza) {
-  std::vector<elem*> r;
-  for (elem* x = cabeza; x; x = x->siguiente) {
-    r.push_back(x);
-    para_cada_subelemento(x, [&](elem* s) { r.push_back(s); });
-  }
-  return r;
-}
-
 std::string fuente_texto(const tFont* f) {
   if (!f) return "-";
   std::ostringstream s;
@@ -222,12 +196,12 @@ TEST(CopiaIds, LaTablaConservaLaPrimeraCoincidenciaComoLaTablaLineal) {
 TEST(CopiaIds, NumeracionYIdsGuardadosDeLasPartes) {
   documento_de_prueba f;
   elem* a = f.punto();
-  poligono* p = enlazar(f, reservar_poligono(3));
+  poligono* p = f.enlazar(reservar_poligono(3));
   for (int i = 0; i < 3; ++i) {
     p->lados[static_cast<size_t>(i)].padre1 = a;
     p->lados[static_cast<size_t>(i)].padre2 = a;
   }
-  ejes* e = enlazar(f, reservar_ejes(), a);
+  ejes* e = f.enlazar(reservar_ejes(), a);
   e->eje_x->padre1 = a;
   e->eje_x->id_padre3 = 44;
   elem* s = f.anadir(TIPO_SEGMENTO, a, e->eje_y);
@@ -442,7 +416,7 @@ TEST(CopiaSustituir, CadaReferenciaAlViejoPasaAlNuevo) {
   sustituir_referencia(g, a, n);
   EXPECT_EQ(g->operandos, (std::vector<elem*>{n, b, n}));
 
-  ejes* e = enlazar(f, reservar_ejes(), a);
+  ejes* e = f.enlazar(reservar_ejes(), a);
   e->eje_x->padre1 = a;
   e->eje_y->padre1 = a;
   sustituir_referencia(e, a, n);
@@ -451,8 +425,8 @@ TEST(CopiaSustituir, CadaReferenciaAlViejoPasaAlNuevo) {
   EXPECT_EQ(e->eje_y->padre2, e);
 
   // A name label is only ever replaced by a name label.
-  nombre* na = enlazar(f, reservar_nombre(), a);
-  nombre* nb = enlazar(f, reservar_nombre(), b);
+  nombre* na = f.enlazar(reservar_nombre(), a);
+  nombre* nb = f.enlazar(reservar_nombre(), b);
   a->etiqueta = na;
   sustituir_referencia(a, na, nb);
   EXPECT_EQ(a->etiqueta, nb);
