@@ -7,6 +7,7 @@
 
 #include "model/dependencias.h"
 #include "tests/comun/construccion.h"
+#include "tests/comun/ids_literal.h"
 
 namespace {
 
@@ -45,27 +46,7 @@ elem* copiar_literal(elem* cabeza) {
     else
       anadir_al_final(c, nueva);
   }
-  std::vector<elem*> punteros{nullptr};
-  std::vector<int32_t> ids{ID_ENTRADA_VACIA};
-  for (elem* x = nueva; x; x = x->siguiente) {
-    punteros.push_back(x);
-    ids.push_back(x->id);
-    para_cada_subelemento(x, [&](elem* s) {
-      punteros.push_back(s);
-      ids.push_back(s->id);
-    });
-  }
-  const int n = static_cast<int>(ids.size());
-  for (elem* x = nueva; x; x = x->siguiente) {
-    para_cada_subelemento(x, [&](elem* s) {
-      resolver_ids_con_tabla(punteros.data(), ids.data(), n, s);
-      s->etiqueta = nullptr;
-      s->origen_color = nullptr;
-    });
-    resolver_ids_con_tabla(punteros.data(), ids.data(), n, x);
-    x->etiqueta = nullptr;
-    if (x->tipo == TIPO_NOMBRE && x->padre1) x->padre1->etiqueta = static_cast<nombre*>(x);
-  }
+  resolver_literal(nueva);
   return nueva;
 }
 

@@ -32,10 +32,18 @@ const ejes* padres_definidos(const elem* e) {
 
 std::string numero(const elem* e, double v) { return texto_numero(e->decimales, v); }
 
+// A prefix and a text, appended rather than inserted: GCC 12 warns falsely about the insertion
+// that "text" + temporary compiles to.
+std::string tras(const char* prefijo, const std::string& texto) {
+  std::string r(prefijo);
+  r += texto;
+  return r;
+}
+
 // A centre coordinate v after its variable: "-v" for a positive v, "+|v|" for a negative one.
 std::string termino_centro(const elem* e, double v) {
-  if (v > 0) return "-" + numero(e, v);
-  if (v < 0) return "+" + numero(e, std::fabs(v));
+  if (v > 0) return tras("-", numero(e, v));
+  if (v < 0) return tras("+", numero(e, std::fabs(v)));
   return "";
 }
 
@@ -126,7 +134,7 @@ void evaluar_ecuacion_conica(elem* e) {
 
 std::string texto_ecuacion_recta(const elem* e) {
   if (!e) return "";
-  if (e->param1 == 0) return "x = " + numero(e, e->y1);
+  if (e->param1 == 0) return tras("x = ", numero(e, e->y1));
   const double m = e->x1, n = e->y1;
   std::string t = "y = ";
   if (std::fabs(m) > 1e-8) t += numero(e, m) + "x ";
@@ -149,7 +157,7 @@ std::string texto_ecuacion_circunferencia(const elem* e) {
     if (cx != 0) t += ")";
     t += dos + "+";
     if (cy != 0) t += "(";
-    t += "y" + termino_centro(e, cy);
+    t += tras("y", termino_centro(e, cy));
     if (cy != 0) t += ")";
     return t + dos + "=" + numero(e, e->x1) + dos;
   }
