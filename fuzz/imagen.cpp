@@ -16,8 +16,9 @@ bool demasiado_grande(const uint8_t* d, size_t tam) {
     return v;
   };
   const bool nucleo = le(14, 4) == 12;
-  const int64_t ancho = nucleo ? le(18, 2) : static_cast<int32_t>(le(18, 4));
-  const int64_t alto = nucleo ? le(20, 2) : static_cast<int32_t>(le(22, 4));
+  // Both branches as int64: a common unsigned type would turn -1 into 4294967295.
+  const int64_t ancho = nucleo ? int64_t{le(18, 2)} : int64_t{static_cast<int32_t>(le(18, 4))};
+  const int64_t alto = nucleo ? int64_t{le(20, 2)} : int64_t{static_cast<int32_t>(le(22, 4))};
   return std::llabs(ancho) * std::llabs(alto) > (int64_t{1} << 16);
 }
 

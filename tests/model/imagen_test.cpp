@@ -321,3 +321,17 @@ TEST(ImagenBmp, DISABLED_EscribirSemillas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by the fuzz target: a header whose every size word is all ones (width and height -1).
+TEST(ImagenBmp, TamanosDeUnosSeRechazan) {
+  std::vector<uint8_t> b(78, 0xFF);
+  const uint8_t inicio[] = {'B', 'M', 0x4E, 0, 0, 0xCC, 0x1E, 0, 0, 0x70, 0x60, 0, 0, 0};
+  std::copy(std::begin(inicio), std::end(inicio), b.begin());
+  TBitmap t;
+  EXPECT_FALSE(decodificar_bmp(b, t));
+  EXPECT_EQ(t.pixeles.size(), static_cast<size_t>(t.ancho) * static_cast<size_t>(t.alto));
+}
+
+}  // namespace
