@@ -15,6 +15,7 @@
 #include "model/formulario.h"
 #include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
+#include "bench/plano_qt.h"
 #include "tests/comun/construccion.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
@@ -23,16 +24,6 @@
 namespace {
 
 constexpr int ANCHO = 1280, ALTO = 800;
-
-void aplicacion() {
-  static std::unique_ptr<QGuiApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char nombre[] = "bench_arrastre";
-    static char* argv[] = {nombre, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-  }();
-}
 
 // Groups of ten built on free points. With todo_depende every group hangs from the first
 // point (through midpoints), so a drag of it recomputes everything; otherwise the dragged
@@ -43,21 +34,7 @@ struct escena {
   LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
   elem* arrastrado = nullptr;
   escena(int n, bool todo_depende) {
-    aplicacion();
-    d.doc->izquierda = -ANCHO / 2.0;
-    d.doc->arriba = ALTO / 2.0;
-    d.doc->derecha = ANCHO / 2.0;
-    d.doc->abajo = -ALTO / 2.0;
-    superficie.papel = PAPEL_PLANO;
-    capa.papel = PAPEL_TRAZAS;
-    g_mapas_bits[0] = &superficie;
-    g_mapas_bits[1] = &capa;
-    g_formulario->ancho_pantalla = ANCHO;
-    g_formulario->alto_pantalla = ALTO;
-    g_formulario->ancho_cliente = ANCHO;
-    g_formulario->alto_cliente = ALTO;
-    fijar_limites_plano();
-    fijar_vista(d.doc, 0);
+    preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
     std::mt19937 azar(4321);
     std::uniform_real_distribution<double> x(-600, 600), y(-380, 380);
     auto con = [](elem* e, TColor c) {

@@ -17,22 +17,13 @@
 #include "model/formulario.h"
 #include "platform/lienzo_grabador.h"
 #include "platform/lienzo_qimage.h"
+#include "bench/plano_qt.h"
 #include "tests/comun/construccion.h"
 #include "view/vista.h"
 
 namespace {
 
 constexpr int ANCHO = 1920, ALTO = 1080;
-
-void aplicacion() {
-  static std::unique_ptr<QGuiApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char nombre[] = "bench_dibujo";
-    static char* argv[] = {nombre, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-  }();
-}
 
 // Groups of ten: three free points, a midpoint, two segments, a line, a ray, two circles.
 struct escena {
@@ -41,22 +32,8 @@ struct escena {
   LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
   elem* arrastrado = nullptr;
   explicit escena(int n) {
-    aplicacion();
-    d.doc->izquierda = -ANCHO / 2.0;
-    d.doc->arriba = ALTO / 2.0;
-    d.doc->derecha = ANCHO / 2.0;
-    d.doc->abajo = -ALTO / 2.0;
     d.doc->color_fondo = 0;
-    superficie.papel = PAPEL_PLANO;
-    capa.papel = PAPEL_TRAZAS;
-    g_mapas_bits[0] = &superficie;
-    g_mapas_bits[1] = &capa;
-    g_formulario->ancho_pantalla = ANCHO;
-    g_formulario->alto_pantalla = ALTO;
-    g_formulario->ancho_cliente = ANCHO;
-    g_formulario->alto_cliente = ALTO;
-    fijar_limites_plano();
-    fijar_vista(d.doc, 0);
+    preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(-900, 900), y(-500, 500);
     auto con = [](elem* e, TColor c) {

@@ -1,0 +1,45 @@
+// Shared set-up of the drawing benchmarks: an offscreen Qt application and a plane of a given
+// size with its drawing surface and trace layer.
+#ifndef ZOLT_BENCH_PLANO_QT_H
+#define ZOLT_BENCH_PLANO_QT_H
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "model/documento.h"
+#include "model/formulario.h"
+#include "platform/lienzo_qimage.h"
+#include "view/vista.h"
+
+inline void aplicacion() {
+  static std::unique_ptr<QGuiApplication> app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nombre[] = "bench";
+    static char* argv[] = {nombre, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+  }();
+}
+
+// The document's view centred on the origin, ancho x alto pixels, drawn into the two layers.
+inline void preparar_plano(Documento_zolt* d, LienzoQImage& superficie, LienzoQImage& capa,
+                           int ancho, int alto) {
+  aplicacion();
+  d->izquierda = -ancho / 2.0;
+  d->arriba = alto / 2.0;
+  d->derecha = ancho / 2.0;
+  d->abajo = -alto / 2.0;
+  superficie.papel = PAPEL_PLANO;
+  capa.papel = PAPEL_TRAZAS;
+  g_mapas_bits[0] = &superficie;
+  g_mapas_bits[1] = &capa;
+  g_formulario->ancho_pantalla = ancho;
+  g_formulario->alto_pantalla = alto;
+  g_formulario->ancho_cliente = ancho;
+  g_formulario->alto_cliente = alto;
+  fijar_limites_plano();
+  fijar_vista(d, 0);
+}
+
+#endif
