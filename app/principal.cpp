@@ -15,7 +15,7 @@
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 TForm1* Form1 = nullptr;

@@ -71,7 +71,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   LienzoQImage& CapaTrazas() { return *trazas_; }
   void FormPaint();
 
-  // --- Interaction (view/interaccion/): tools, picking, construction by clicks, drags ---
+  // --- Interaction (app/interaccion/): tools, picking, construction by clicks, drags ---
   // Tool selection and the tool commands.
   static void FijarFirmaHerramienta(int herramienta, const int16_t (&cuentas)[NUM_CLASES]);
   void SeleccionarHerramienta(int herramienta, BotonRapido* boton);

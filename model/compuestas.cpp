@@ -13,8 +13,8 @@
 #include "model/fabrica.h"
 #include "model/geometria.h"
 #include "model/intersecciones.h"
+#include "model/plano.h"
 #include "model/posiciones.h"
-#include "view/deteccion.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "model/geometria.h"
 #include "model/intersecciones.h"
 #include "model/matematicas.h"
+#include "model/plano.h"
 #include "model/posiciones.h"
 #include "model/unidades.h"
-#include "view/vista.h"
 
 namespace {
 
@@ -538,4 +538,36 @@ int refinar_interseccion_conicas(const coef_conica& k, const coef_conica& l, pun
   }
   if (pasos) *pasos = hechos;
   return 1;
+}
+
+int cerca_de_conica(const conica* c, punto_mundo p, int& cuerda, int& siguiente) {
+  const auto& s = c->muestras;
+  auto dar = [&](int i, int j) {
+    cuerda = i;
+    siguiente = j;
+    return 1;
+  };
+  if (c->forma == CONICA_HIPERBOLA_DEGENERADA || c->forma == CONICA_PARABOLA_DEGENERADA) {
+    double d = 0.0;
+    if (distancia_a_recta(p, s[0], s[1], d) && esta_cerca(d)) return dar(0, 1);
+    if (distancia_a_recta(p, s[2], s[3], d) && esta_cerca(d)) return dar(2, 3);
+    return 0;
+  }
+  // A hit on chord i needs P within reach + |chord| + 2 of sample i; a chord out of that box
+  // is skipped unmeasured. The reach is only known for a positive finite scale.
+  const double alcance = g_distancia_deteccion / g_escala_dibujo;
+  const bool acotar = g_escala_dibujo > 0.0 && std::isfinite(alcance);
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (acotar) {
+      const double caja =
+          (alcance + std::fabs(s[i + 1].x - s[i].x) + std::fabs(s[i + 1].y - s[i].y) + 2.0) *
+              (1.0 + 1e-9) +
+          1e-9;
+      if (std::fabs(p.x - s[i].x) > caja || std::fabs(p.y - s[i].y) > caja) continue;
+    }
+    if (cerca_de_segmento(s[i + 1], s[i], p) || esta_cerca(distancia(s[i], p)))
+      return dar(static_cast<int>(i), static_cast<int>(i) + 1);
+  }
+  if (cerca_de_segmento(s[0], s[s.size() - 1], p)) return dar(0, static_cast<int>(s.size()) - 1);
+  return 0;
 }

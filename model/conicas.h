@@ -116,4 +116,8 @@ constexpr int PASOS_NEWTON_CONICAS = 50;
 int refinar_interseccion_conicas(const coef_conica& k, const coef_conica& l, punto_mundo& p,
                                  int* pasos = nullptr);
 
+// 1 when P is near the conic's samples at the drawing scale; gives the chord's index and the
+// next sample's.
+int cerca_de_conica(const conica* c, punto_mundo p, int& cuerda, int& siguiente);
+
 #endif

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "model/formatos.h"
 #include "model/geometria.h"
 #include "model/intersecciones.h"
-#include "view/textos.h"
 
 namespace {
 

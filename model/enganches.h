@@ -8,7 +8,7 @@
 
 #include "model/documento.h"
 #include "model/elementos.h"
-#include "view/textos_fijos.h"
+#include "model/textos_fijos.h"
 
 // --- The hooks; null means no window ---
 

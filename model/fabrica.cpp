@@ -13,10 +13,10 @@
 #include "model/formulario.h"
 #include "model/herramientas.h"
 #include "model/lugares.h"
+#include "model/medidas.h"
 #include "model/posiciones.h"
 #include "model/puntos_interseccion.h"
 #include "model/unidades.h"
-#include "view/textos.h"
 
 elem* buscar_lugar_de(const elem* e) {
   if (!g_doc_actual) return nullptr;

@@ -8,6 +8,7 @@
 
 #include "model/documento.h"
 #include "model/intersecciones.h"
+#include "model/plano.h"
 
 namespace {
 
@@ -301,4 +302,39 @@ int32_t redondear(double x) {
   if (x <= static_cast<double>(INT32_MIN)) return INT32_MIN;
   const double e = std::trunc(x);
   return static_cast<int32_t>(e) + (x - e > 0.5 ? 1 : 0);
+}
+
+// ---- Nearness at the drawing scale ----
+
+namespace {
+
+// The point of the line AB reached from P along an axis: vertically for a line closer to
+// horizontal, else horizontally.
+bool proyectar_en_recta(punto_mundo p, punto_mundo a, punto_mundo b, punto_mundo& f) {
+  const punto_mundo q =
+      es_mas_horizontal(a, b) ? punto_mundo{p.x, p.y + 1.0} : punto_mundo{p.x + 1.0, p.y};
+  return interseccion_rectas(p, q, a, b, f);
+}
+
+}  // namespace
+
+int esta_cerca(double distancia_mundo) {
+  return distancia_mundo * g_escala_dibujo < g_distancia_deteccion;
+}
+
+int distancia_a_recta(punto_mundo p, punto_mundo a, punto_mundo b, double& d) {
+  if (!(distancia(a, b) >= TOL_COINCIDENCIA)) return 0;
+  punto_mundo f;
+  if (!proyectar_en_recta(p, a, b, f)) return 0;
+  d = distancia(p, f);
+  return 1;
+}
+
+int cerca_de_segmento(punto_mundo b, punto_mundo a, punto_mundo p) {
+  const double l = distancia(a, b);
+  if (!(l >= TOL_COINCIDENCIA)) return 0;
+  punto_mundo f;
+  if (!proyectar_en_recta(p, a, b, f)) return 0;
+  if (distancia(f, a) > l + 2.0 || distancia(f, b) > l + 2.0) return 0;
+  return esta_cerca(distancia(p, f));
 }

@@ -98,4 +98,14 @@ int se_solapan_cajas(punto_mundo p1, punto_mundo p2, punto_mundo q1, punto_mundo
 // NaN gives 0.
 int32_t redondear(double x);
 
+// --- Nearness at the drawing scale (g_escala_dibujo, g_distancia_deteccion) ---
+
+// Near: the world distance times the drawing scale is below the pick tolerance, strictly.
+int esta_cerca(double distancia_mundo);
+// Distance from P to the line AB measured along an axis (vertically for a line closer to
+// horizontal, else horizontally); 0 when A and B are closer than 0.0001.
+int distancia_a_recta(punto_mundo p, punto_mundo a, punto_mundo b, double& d);
+// 1 when P is near the segment from A to B (given B first).
+int cerca_de_segmento(punto_mundo b, punto_mundo a, punto_mundo p);
+
 #endif

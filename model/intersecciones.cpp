@@ -1,10 +1,10 @@
 // Intersections of lines, rays, segments, circles and conics, and the root solvers.
 #include "model/intersecciones.h"
+#include "model/plano.h"
 
 #include <cmath>
 #include <utility>
 
-#include "view/vista.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "model/calculo.h"
+#include "model/colores.h"
 #include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/evaluador.h"
+#include "model/formatos.h"
 #include "model/geometria.h"
 #include "model/intersecciones.h"
+#include "model/plano.h"
 #include "model/posiciones.h"
 #include "model/puntos_interseccion.h"
 #include "model/unidades.h"
-#include "view/colores.h"
-#include "view/textos.h"
-#include "view/vista.h"
 
 namespace {
 

@@ -186,3 +186,24 @@ void evaluar_calculo_o_funcion(elem* e) {
   else
     e->param1 = VALOR_INDEFINIDO;
 }
+
+// ---- Measure kinds ----
+
+int32_t tipo_medida(const elem* e) {
+  if (!e) return MEDIDA_NINGUNA;
+  if (e->tipo >= TIPO_DISTANCIA_PUNTO_PUNTO && e->tipo <= TIPO_PERIMETRO_POLIGONO)
+    return MEDIDA_LONGITUD;
+  if (e->tipo == TIPO_AREA_CIRCUNF || e->tipo == TIPO_AREA_POLIGONO) return MEDIDA_AREA;
+  if (e->tipo == TIPO_VALOR_ANGULO) return MEDIDA_ANGULO;
+  if (e->tipo != TIPO_CALCULO) return MEDIDA_NINGUNA;
+  const unimed u = unidad_de_funcion(e, unimed{});
+  if (u.tipo == UNIMED_LONGITUD && u.potencia == 1) return MEDIDA_LONGITUD;
+  if (u.tipo == UNIMED_LONGITUD && u.potencia == 2) return MEDIDA_AREA;
+  if (u.tipo == UNIMED_ANGULO && u.potencia == 1) return MEDIDA_ANGULO;
+  return MEDIDA_NINGUNA;
+}
+
+void actualizar_tipos_medida(elem* primero) {
+  for (elem* e = primero; e; e = e->siguiente)
+    if (clase_de(e) == CLASE_NUMERO) e->medida = tipo_medida(e);
+}

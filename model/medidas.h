@@ -25,4 +25,10 @@ void evaluar_pendiente(elem* e);
 // 37 and 64: the operands' values into the table; a calculation then evaluates its codes.
 void evaluar_calculo_o_funcion(elem* e);
 
+// The measure kind of a number: lengths, areas and angles by type, a calculation by the unit
+// of its result, MEDIDA_NINGUNA for anything else.
+int32_t tipo_medida(const elem* e);
+// Sets elem::medida of every number from the given element to the end of its list.
+void actualizar_tipos_medida(elem* primero);
+
 #endif

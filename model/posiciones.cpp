@@ -9,9 +9,8 @@
 #include "model/conicas.h"
 #include "model/documento.h"
 #include "model/fabrica.h"
+#include "model/formatos.h"
 #include "model/intersecciones.h"
-#include "view/deteccion.h"
-#include "view/textos.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/formulario.h"
 #include "model/geometria.h"
 #include "model/posiciones.h"
-#include "view/colores.h"
+#include "model/colores.h"
 #include "view/etiquetas_medida.h"
 #include "view/pintores.h"
 #include "view/vista.h"

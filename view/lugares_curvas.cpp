@@ -4,7 +4,7 @@
 #include "model/documento.h"
 #include "model/evaluador.h"
 #include "model/lugares.h"
-#include "view/colores.h"
+#include "model/colores.h"
 #include "view/deteccion.h"
 #include "view/pintores.h"
 #include "view/vista.h"

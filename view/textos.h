@@ -1,4 +1,4 @@
-// Texts and number formats of elements: the tick step of the axes.
+// Texts of elements: descriptions, functions, units, coordinates and small text helpers.
 #ifndef ZOLT_VIEW_TEXTOS_H
 #define ZOLT_VIEW_TEXTOS_H
 
@@ -6,42 +6,13 @@
 #include <vector>
 
 #include "model/elementos.h"
+#include "model/formatos.h"
+#include "model/medidas.h"
 
 class Lienzo;
 
-// The tick step in axis units for an axis unit s world units long: 1, 2 or 5 times a power of
-// ten, near the number of units that 60 pixels span. 0 (no ticks, no grid nodes) when s is not
-// positive and finite.
-double paso_marcas(double s);
-
-// The measure kind of a number: lengths, areas and angles by type, a calculation by the unit
-// of its result, MEDIDA_NINGUNA for anything else.
-int32_t tipo_medida(const elem* e);
-// Sets elem::medida of every number from the given element to the end of its list.
-void actualizar_tipos_medida(elem* primero);
-
-// --- Number formats ---
-
-// The decimal separator of every number shown; app/ takes it from the locale.
-extern char g_separador_decimal;
-// Decimals shown stay within these (a file can hold any value).
-constexpr int MAX_DECIMALES = 15;
-
-// Fixed format: rounded to 15 significant digits, then half away from zero at the decimals
-// (2.675 with 2 gives "2.68"); never "-0.00". From 1e15 on, 15 digits in scientific form.
-std::string formato_fijo(double v, int decimales);
-// Two significant digits in scientific form, no plus sign, no leading zeros in the exponent:
-// 123456789 gives "1.2E8", 99999999 gives "1.0E8".
-std::string formato_cientifico_breve(double v);
-// Up to 15 significant digits without trailing zeros; scientific below 0.00001 or from 1e15.
-std::string formato_general(double v);
-// A shown value: the fixed format up to 1e7 in magnitude, the short scientific form above;
-// message 1092 when it is not finite.
-std::string texto_valor(double v, int decimales);
-
 // --- Element texts ---
 
-std::string texto_numero(int decimales, double v);
 // Also places the two parts' label anchors; applies the element's label font to the canvas.
 std::string texto_coordenadas(Lienzo& c, coordenadas* e);
 std::string texto_descripcion_elemento(const elem* e);

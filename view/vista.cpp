@@ -7,17 +7,8 @@
 #include "model/formulario.h"
 #include "platform/lienzo.h"
 
-double g_escala_dibujo = 1.0;
 
 // Until the window sets them: the default plane of 3000, and its square as the window.
-recta_dos_puntos g_bordes_plano[4] = {{{-1500, -1500}, {1500, -1500}},
-                                      {{-1500, 1500}, {1500, 1500}},
-                                      {{-1500, -1500}, {-1500, 1500}},
-                                      {{1500, -1500}, {1500, 1500}}};
-recta_dos_puntos g_bordes_ventana[4] = {{{-1500, -1500}, {1500, -1500}},
-                                        {{-1500, 1500}, {1500, 1500}},
-                                        {{-1500, -1500}, {-1500, 1500}},
-                                        {{1500, -1500}, {1500, 1500}}};
 Lienzo* g_mapas_bits[2] = {nullptr, nullptr};
 int32_t g_desplazando_vista = 0;
 int32_t g_un_candidato = 0;

@@ -6,12 +6,9 @@
 
 #include "model/documento.h"
 #include "model/geometria.h"
+#include "model/plano.h"
 
 class Lienzo;
-
-// Pixels per world unit of the drawing: 1.0 on screen; the print panel and the plane-moving
-// window change it for their previews and the printout and put it back when they close.
-extern double g_escala_dibujo;
 
 // --- World to pixels and back ---
 
@@ -26,9 +23,6 @@ constexpr int32_t LIMITE_PIXEL = 1 << 30;
 
 // --- The plane and the visible window ---
 
-// Edges in the order bottom, top, left, right.
-extern recta_dos_puntos g_bordes_plano[4];
-extern recta_dos_puntos g_bordes_ventana[4];
 void fijar_limites_plano();
 // Installs the document's window as the clip edges; with the flag, also the scroll bars.
 void fijar_vista(const Documento_zolt* d, int flag);

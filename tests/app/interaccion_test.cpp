@@ -1,5 +1,5 @@
 // The main window's interaction, offscreen: tools, picking, clicks, drags, status and undo.
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Colour scales, HSV conversion, fills and parametric colours.
-#include "view/colores.h"
+#include "model/colores.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Fill colours, parametric colours driven by a number, and the HSV colour scales.
-#ifndef ZOLT_VIEW_COLORES_H
-#define ZOLT_VIEW_COLORES_H
+#ifndef ZOLT_MODEL_COLORES_H
+#define ZOLT_MODEL_COLORES_H
 
 #include "model/elementos.h"
 

@@ -15,7 +15,7 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/pintores.h"
 #include "view/pintores_texto.h"
 #include "view/vista.h"

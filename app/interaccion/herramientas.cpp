@@ -22,7 +22,7 @@
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 // The interaction state shared by the handlers.

@@ -1,5 +1,5 @@
 // The built-in Spanish texts of the text table, in one place.
-#include "view/textos_fijos.h"
+#include "model/textos_fijos.h"
 
 #include <iterator>
 

@@ -10,7 +10,7 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/fuentes.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/textos.h"
 #include "view/vista.h"
 

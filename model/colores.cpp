@@ -1,5 +1,5 @@
 // Fill colours, parametric colours and the HSV conversion behind the colour scales.
-#include "view/colores.h"
+#include "model/colores.h"
 
 #include <cmath>
 

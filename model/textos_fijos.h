@@ -1,6 +1,6 @@
 // The built-in Spanish texts of the text table: kind words, type names, messages, derived nouns.
-#ifndef ZOLT_VIEW_TEXTOS_FIJOS_H
-#define ZOLT_VIEW_TEXTOS_FIJOS_H
+#ifndef ZOLT_MODEL_TEXTOS_FIJOS_H
+#define ZOLT_MODEL_TEXTOS_FIJOS_H
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/textos.h"
 #include "view/vista.h"
 

@@ -14,7 +14,7 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 // Until measurement labels can be re-attached, a dragged label only comes loose.

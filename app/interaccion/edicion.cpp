@@ -6,7 +6,7 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/interaccion/interaccion.h"
+#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 void TForm1::GuardarParaDeshacer() {
