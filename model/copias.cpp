@@ -464,7 +464,34 @@ void copiar_cabecera(const elem* o, elem* d) {
   d->seleccionado = 0;
 }
 
-void copiar_elemento(const elem* o, elem* d) {
+void copiar_cabecera_parte(const elem* o, elem* d) {
+  d->tipo = o->tipo;
+  d->id = o->id;
+  d->id_padre1 = o->id_padre1;
+  d->id_padre2 = o->id_padre2;
+  d->id_padre3 = o->id_padre3;
+  d->id_origen_color = o->id_origen_color;
+  d->esquema_color = o->esquema_color;
+  d->color = o->color;
+  d->estilo = o->estilo;
+}
+
+namespace {
+
+// A sub-element: all its words, or for a clone only its ids and colours, shown.
+void copiar_parte(const elem* a, elem* b, const politica_copia& p) {
+  if (!a || !b) return;
+  if (!p.partes_solo_ids) {
+    copiar_cabecera(a, b);
+    return;
+  }
+  copiar_cabecera_parte(a, b);
+  b->visible = VISIBLE_SI;
+}
+
+}  // namespace
+
+void copiar_elemento(const elem* o, elem* d, const politica_copia& p) {
   copiar_cabecera(o, d);
   if (o->fuente) {
     if (!d->fuente) d->fuente = new tFont{};
@@ -473,11 +500,11 @@ void copiar_elemento(const elem* o, elem* d) {
   // Counts are cut to what the destination holds, so no count claims entries it lacks.
   switch (o->tipo) {
     case TIPO_POLIGONO: {
-      const auto* p = static_cast<const poligono*>(o);
+      const auto* a = static_cast<const poligono*>(o);
       auto* q = static_cast<poligono*>(d);
-      const size_t n = acotar(p->num_vertices, std::min(p->lados.size(), q->lados.size()));
+      const size_t n = acotar(a->num_vertices, std::min(a->lados.size(), q->lados.size()));
       q->num_vertices = static_cast<int32_t>(n);
-      for (size_t i = 0; i < n; ++i) copiar_cabecera(&p->lados[i], &q->lados[i]);
+      for (size_t i = 0; i < n; ++i) copiar_parte(&a->lados[i], &q->lados[i], p);
       break;
     }
     case TIPO_LUGAR_GEOMETRICO:
@@ -488,7 +515,7 @@ void copiar_elemento(const elem* o, elem* d) {
       const size_t n = acotar(l->num_pedidos, std::min({m->puntos.size(), m->puntos2.size(),
                                                         m->parametros.size(), m->colores.size()}));
       m->num_pedidos = static_cast<int32_t>(n);
-      m->num_puntos = m->num_pedidos;
+      if (!p.sin_muestras_ni_textos) m->num_puntos = m->num_pedidos;
       break;
     }
     case TIPO_CALCULO:
@@ -532,20 +559,26 @@ void copiar_elemento(const elem* o, elem* d) {
       auto* b = static_cast<ejes*>(d);
       b->unidad_x = a->unidad_x;
       b->unidad_y = a->unidad_y;
-      if (a->eje_x && b->eje_x) copiar_cabecera(a->eje_x, b->eje_x);
-      if (a->eje_y && b->eje_y) copiar_cabecera(a->eje_y, b->eje_y);
+      copiar_parte(a->eje_x, b->eje_x, p);
+      copiar_parte(a->eje_y, b->eje_y, p);
       break;
     }
     case TIPO_COORDENADAS_PUNTO: {
       const auto* a = static_cast<const coordenadas*>(o);
       auto* b = static_cast<coordenadas*>(d);
-      if (a->coord_x && b->coord_x) copiar_cabecera(a->coord_x, b->coord_x);
-      if (a->coord_y && b->coord_y) copiar_cabecera(a->coord_y, b->coord_y);
+      copiar_parte(a->coord_x, b->coord_x, p);
+      copiar_parte(a->coord_y, b->coord_y, p);
+      if (p.partes_con_valor) {
+        if (b->coord_x) b->coord_x->param1 = VALOR_EXISTE;
+        if (b->coord_y) b->coord_y->param1 = VALOR_EXISTE;
+      }
       break;
     }
     case TIPO_ECUACION_RECTA:
     case TIPO_ECUACION_CIRCUNF:
     case TIPO_ECUACION_CONICA: {
+      // A clone's equation takes its text from its first evaluation.
+      if (p.sin_muestras_ni_textos) break;
       const auto* a = static_cast<const ecuacion*>(o);
       auto* b = static_cast<ecuacion*>(d);
       b->posicion = a->posicion;
@@ -587,7 +620,7 @@ void copiar_elemento(const elem* o, elem* d) {
     case TIPO_CONICA_CINCO_PUNTOS: {
       const auto* a = static_cast<const conica*>(o);
       auto* b = static_cast<conica*>(d);
-      b->puntos = a->puntos;
+      if (!p.partes_solo_ids) b->puntos = a->puntos;
       b->ids_puntos = a->ids_puntos;
       break;
     }
@@ -621,6 +654,16 @@ void copiar_elemento(const elem* o, elem* d) {
     }
     default: break;
   }
+}
+
+elem* clonar_elemento(const elem* e) {
+  elem* c = reservar_elemento_como(e);
+  if (!c) return nullptr;
+  copiar_elemento(e, c, COPIA_CLON);
+  // The allocator sized the text by its lines; a count beyond them would walk past the array.
+  if (c->tipo == TIPO_TEXTO)
+    c->param1 = static_cast<int32_t>(static_cast<texto*>(c)->lineas.size());
+  return c;
 }
 
 elem* copiar_lista_elementos(elem* cabeza, int con_listas) {

@@ -92,9 +92,25 @@ void resolver_ids(const indice_ids& indice, elem* e);
 // --- Copies ---
 // The common words of an element or sub-element; the destination ends unselected.
 void copiar_cabecera(const elem* origen, elem* destino);
-// An element's whole content into a record made by reservar_elemento_como(origen); references
-// travel as ids only (a conic also keeps its point pointers until resolved).
-void copiar_elemento(const elem* origen, elem* destino);
+// What a copy keeps. A whole copy keeps everything but samples; a macro's clone keeps only the
+// ids and colours of sub-elements (shown, coordinate parts valued), no pointers, and neither
+// locus samples nor equation texts, which its evaluation makes.
+struct politica_copia {
+  bool partes_solo_ids = false;
+  bool partes_con_valor = false;
+  bool sin_muestras_ni_textos = false;
+};
+inline constexpr politica_copia COPIA_ENTERA{};
+inline constexpr politica_copia COPIA_CLON{true, true, true};
+// An element's content into a record made by reservar_elemento_como(origen); references travel
+// as ids only (a whole copy of a conic also keeps its point pointers until resolved).
+void copiar_elemento(const elem* origen, elem* destino,
+                     const politica_copia& politica = COPIA_ENTERA);
+// The head words of a sub-element: type, id, parent ids, colour-source id, colour scheme,
+// colour and style.
+void copiar_cabecera_parte(const elem* origen, elem* destino);
+// A clone that keeps the ids and carries no pointers; null for a record no type allocates.
+elem* clonar_elemento(const elem* e);
 // Deep copy of a list, references resolved inside the copy. With con_listas the current
 // document's undo trace and animation lists are rebuilt from the copies, in list order.
 elem* copiar_lista_elementos(elem* cabeza, int con_listas);

@@ -38,14 +38,6 @@ int contar_macros(const Documento_zolt& d);
 int definir_macro(const std::string& nombre, std::span<elem* const> iniciales,
                   std::span<elem* const> finales, int n);
 
-// The head words of a sub-element: type, id, parent ids, colour-source id, colour scheme,
-// colour and style.
-void copiar_cabecera_parte(const elem* origen, elem* destino);
-// The type data a clone carries (ids, never pointers).
-void copiar_datos_clon(const elem* origen, elem* destino);
-// A clone that keeps the ids and carries no pointers; null for a record no type allocates.
-elem* clonar_elemento(const elem* e);
-
 // Appends fresh clones of the macro's elements to the current document, bound to the picked
 // inputs in g_elegidos (with their defining points unless the macro is of version 100). Text-box
 // clones that are not hidden are anchored at `clic` (world); with `ocultar_intermedios` 0 every
