@@ -10,18 +10,7 @@
 
 #include "model/elementos.h"
 #include "model/formulario.h"
-
-constexpr int32_t UNIDAD_LONGITUD_MM = 0;
-constexpr int32_t UNIDAD_LONGITUD_CM = 1;
-constexpr int32_t UNIDAD_LONGITUD_M = 2;
-constexpr int32_t UNIDAD_LONGITUD_KM = 3;
-
-constexpr int32_t UNIDAD_ANGULO_RAD = 0;
-constexpr int32_t UNIDAD_ANGULO_DEG = 1;
-constexpr int32_t UNIDAD_ANGULO_GRA = 2;
-
-constexpr int32_t SISTEMA_RECTANGULAR = 0;
-constexpr int32_t SISTEMA_POLAR = 1;
+#include "model/unidades.h"
 
 constexpr int MAX_TRAZAS = 100;
 constexpr int MAX_ANIMACIONES = 100;

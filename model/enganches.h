@@ -8,6 +8,7 @@
 
 #include "model/documento.h"
 #include "model/elementos.h"
+#include "model/herramientas.h"
 #include "model/textos_fijos.h"
 
 // --- The hooks; null means no window ---
@@ -66,16 +67,10 @@ inline punto_mundo ultima_posicion_raton() {
   return g_ultima_posicion_raton ? g_ultima_posicion_raton() : punto_mundo{};
 }
 
-// The built-in Spanish words 28 to 37 of the kind-name table: the checkers' results.
-inline const char* const kResultadosComprobador[10] = {
-    "paralelos",  "no paralelos",    "perpendicular", "no perpendicular", "pertenece",
-    "no pertenece", "equidistan",    "no equidistan", "alineados",        "no alineados"};
-
 // A word of the kind-name table; without a text table, its built-in text.
 inline std::string texto_nombre_clase(int palabra) {
-  if (g_texto_nombre_clase) return g_texto_nombre_clase(palabra);
-  if (palabra >= 28 && palabra <= 37) return kResultadosComprobador[palabra - 28];
-  return nombre_clase_fijo(palabra);
+  return g_texto_nombre_clase ? g_texto_nombre_clase(palabra)
+                              : std::string(nombre_clase_fijo(palabra));
 }
 // A message; without a text table, its built-in text (most messages have none).
 inline std::string texto_mensaje(int id) {
@@ -91,10 +86,12 @@ inline std::string texto_nombre_breve_tipo(int tipo) {
   if (palabra >= 0) return texto_nombre_clase(palabra);
   return tipo == TIPO_REPRESENTACION_FUNCION ? texto_nombre_tipo(tipo) : std::string{};
 }
-// Tool descriptions have built-in texts; prompts only come from a language file.
+// Tool descriptions have built-in texts (the font tool's is message 1080); prompts only come
+// from a language file.
 inline std::string texto_herramienta(int herramienta) {
-  return g_texto_herramienta ? g_texto_herramienta(herramienta)
-                             : std::string(descripcion_herramienta_fija(herramienta));
+  if (g_texto_herramienta) return g_texto_herramienta(herramienta);
+  if (herramienta == HERR_TIPO_LETRA) return texto_mensaje(1080);
+  return descripcion_herramienta_fija(herramienta);
 }
 inline std::string texto_indicacion(int id) {
   return g_texto_indicacion ? g_texto_indicacion(id) : std::string{};

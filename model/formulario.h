@@ -4,10 +4,22 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/elementos.h"
+#include "model/herramientas.h"
+#include "model/textos_fijos.h"
+#include "model/unidades.h"
 
 struct macro;
+
+// The text table's slots: counts, and widths with the terminating NUL of the old buffers (a slot
+// of width w holds at most w - 1 characters).
+constexpr int NUM_MENSAJES = 200;      // language ids 1000 to 1199
+constexpr int NUM_INDICACIONES = 100;  // language ids 2000 to 2099
+constexpr int ANCHO_TEXTO = 80;
+constexpr int ANCHO_TEXTO_CON_BLANCOS = 100;
+constexpr int ANCHO_MENSAJE = 128;
 
 // TForm1 inherits this record, so its fields keep the window's names; tests fill one directly.
 // The values are those a first start uses.
@@ -64,8 +76,38 @@ struct datos_formulario {
   macro* macro_elegida = nullptr;
   elem* elemento_editado_calculadora = nullptr;
   // The cursor message: its font, and whether it takes the colour of the element it names.
-  tFont fuente_mensajes{"Arial", 0xFFFFFF, 8};
+  tFont fuente_mensajes{"System", 0x00FFFF, 10};
   int32_t adaptar_color_mensaje = 1;
+
+  // --- The text table: empty until the built-in texts and a language file fill it ---
+  std::array<std::string, NUM_HERRAMIENTAS> textos_herramienta;  // by tool
+  std::array<std::string, NUM_NOMBRES_CLASE> nombres_clase;      // by word
+  std::array<std::string, NUM_TIPOS> nombres_breves_tipo;        // derived from the words
+  std::string palabra_unidad;
+  std::string ejes_con_blancos;                    // derived: " " + short noun of the axes + " "
+  std::string unidad_con_blancos;                  // derived: " " + palabra_unidad + " "
+  std::array<std::string, NUM_MENSAJES> mensajes;  // language id - 1000
+  std::array<std::string, NUM_INDICACIONES> indicaciones;  // language id - 2000
+  std::array<std::string, NUM_TIPOS> nombres_tipo;         // by type
+  std::string nombre_idioma;  // the language file, without folder and extension
+
+  // --- Options that only the options file and new documents read ---
+  int32_t ventana_izq = 10;
+  int32_t ventana_arriba = 10;
+  int32_t ventana_alto = 440;
+  int32_t ventana_ancho = 610;
+  int32_t ventana_estado = 2;  // 0 normal, 1 minimised, 2 maximised
+  int32_t pantalla_completa = 0;
+  tFont fuente_textos{"Arial", 0xC0C0C0, 11};  // font of new texts
+  // What a new document starts with (the background is color_fondo above).
+  int32_t unidad_longitud = UNIDAD_LONGITUD_CM;
+  int32_t unidad_angulo = UNIDAD_ANGULO_RAD;
+  int32_t pixels_por_unidad = 40;
+  int32_t sistema_coordenadas = SISTEMA_RECTANGULAR;
+  int32_t ocultar_intermedios = 1;  // hide a macro's intermediate elements when it is applied
+  // The construction list's font and background, kept here until that window exists.
+  tFont fuente_lista{"Arial", 0xFFFFFF, 11};
+  TColor color_fondo_lista = 0x000000;
 };
 
 // The record in force: the main window once it exists, else a default one.

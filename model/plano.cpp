@@ -11,3 +11,4 @@ recta_dos_puntos g_bordes_ventana[4] = {{{-1500, -1500}, {1500, -1500}},
                                         {{-1500, -1500}, {-1500, 1500}},
                                         {{1500, -1500}, {1500, 1500}}};
 int32_t g_distancia_deteccion = 8;
+int32_t g_distancia_nombre = 50;

@@ -16,5 +16,7 @@ extern recta_dos_puntos g_bordes_ventana[4];
 
 // Pick tolerance in pixels (option range 2 to 20).
 extern int32_t g_distancia_deteccion;
+// How far a name label may be from its element, in pixels (option range 20 to 100).
+extern int32_t g_distancia_nombre;
 
 #endif

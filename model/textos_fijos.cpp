@@ -301,7 +301,7 @@ constexpr const char* DESCRIPCIONES_HERRAMIENTA[] = {
     "Ocultar/Ver",
     "Editar elemento",
     "Eliminar elemento",
-    "Tipo de letra",
+    "",  // 58 takes message 1080 once the table is filled
     "",
     "",
     "Color paramétrico",
@@ -317,3 +317,54 @@ const char* descripcion_herramienta_fija(int herramienta) {
              ? DESCRIPCIONES_HERRAMIENTA[size_t(herramienta)]
              : "";
 }
+
+namespace {
+
+constexpr texto_control_fijo TEXTOS_CONTROL[] = {
+    {"B_todoelem", 1, "Ver lo oculto"},
+    {"B_pasopaso", 1, "paso a paso"},
+    {"B_edit_forma_angulo", 1, "Forma"},
+    {"B_edit_forma_linea", 1, "Forma"},
+    {"B_edit_forma_punto", 1, "Forma"},
+    {"B_pancom", 1, "pantalla completa"},
+    {"B_color", 1, "Color de los elementos"},
+    {"B_color_relleno", 1, "Color de relleno"},
+    {"B_MuePan", 1, "Mover la pantalla"},
+    {"M_undo", 0, "Deshacer"},
+    {"M_ElimTodo", 0, "Eliminar todo"},
+    {"Archivo1", 0, "&Archivo"},
+    {"Ver1", 0, "&Ver"},
+    {"Edicin1", 0, "&Edición"},
+    {"Construccin1", 0, "&Construcción"},
+    {"M_MacCon", 0, "&Macros"},
+    {"M_documento", 0, "&Documento"},
+    {"Ayuda1", 0, "A&yuda"},
+    {"Nuevo1", 0, "&Nuevo"},
+    {"Abrir1", 0, "&Abrir..."},
+    {"Guardar", 0, "&Guardar"},
+    {"GuardarComo", 0, "Guardar Como..."},
+    {"Imprimir1", 0, "Imprimir..."},
+    {"M_op_Gen", 0, "Opciones generales..."},
+    {"M_op_asp", 0, "Aspecto de los elementos..."},
+    {"M_op_Let", 0, "Tipos de Letra..."},
+    {"M_idioma", 0, "Idioma..."},
+    {"M_op_orig", 0, "Cargar opciones originales"},
+    {"M_op_save", 0, "Guardar opciones"},
+    {"Salir1", 0, "Salir"},
+    {"BarradeBotones1", 0, "Botones principales"},
+    {"BotEdit1", 0, "Botones de edición"},
+    {"BarrEst", 0, "Barra de estado"},
+    {"Contenidos_hlp", 0, "Contenidos"},
+    {"Pagact_hlp", 0, "Página actual"},
+    {"M_novedades", 0, "Novedades"},
+    {"AcercadeZOLT1", 0, "Acerca de ZOLT..."},
+    {"Numerico1", 0, "Medir - Calcular"},
+    {"M_comp", 0, "Transformar - Comprobar"},
+    {"M_export_dib", 0, "Exportar dibujo..."},
+    {"item_titulo_recientes", 0, "Archivos recientes"},
+    {"M_lista", 0, "Lista construcción"},
+};
+
+}  // namespace
+
+std::span<const texto_control_fijo> textos_control_fijos() { return TEXTOS_CONTROL; }

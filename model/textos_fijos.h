@@ -2,6 +2,7 @@
 #ifndef ZOLT_MODEL_TEXTOS_FIJOS_H
 #define ZOLT_MODEL_TEXTOS_FIJOS_H
 
+#include <span>
 #include <string>
 
 // Words of the kind-name table: 0-22 by kind, 23 side, 24-25 axes, 26-27 coordinates,
@@ -20,5 +21,14 @@ int palabra_breve_de_tipo(int tipo);
 
 // A tool's description (status bar and button hint); "" for the tools without one.
 const char* descripcion_herramienta_fija(int herramienta);
+
+// The built-in caption or hint of a control the language files name directly; the other such
+// controls keep the texts of the window layout.
+struct texto_control_fijo {
+  const char* control;
+  int es_pista;  // 1 the hint, 0 the caption
+  const char* texto;
+};
+std::span<const texto_control_fijo> textos_control_fijos();
 
 #endif

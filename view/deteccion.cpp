@@ -29,8 +29,6 @@
 
 // ---- Hit tests of the other kinds ----
 
-int32_t g_distancia_nombre = 50;
-
 int distancia_a_semirecta(punto_mundo p, punto_mundo a, punto_mundo b, double& d) {
   if (!(distancia(a, b) >= TOL_COINCIDENCIA)) return 0;
   const punto_mundo q =

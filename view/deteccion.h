@@ -70,7 +70,4 @@ int32_t buscar_elementos_bajo_cursor(const int32_t (&aceptadas)[NUM_CLASES],
 // The pick at the pointer with the current accepted kinds; nothing while the pointer is unknown.
 void actualizar_info_cursor();
 
-// How far a name label may be from its element, in pixels.
-extern int32_t g_distancia_nombre;
-
 #endif
