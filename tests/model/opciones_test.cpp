@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -427,6 +429,27 @@ TEST_F(Opciones, FuenteConLongitudImposible) {
     EXPECT_EQ(leidas.fuente_textos.nombre, "Arial");
     EXPECT_EQ(leidas.decimales, 2);
     EXPECT_TRUE(opciones_en_rango(leidas));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the options fuzz target's seeds, run by hand with ZOLT_SEMILLAS=fuzz/corpus/opciones
+// and --gtest_also_run_disabled_tests --gtest_filter='*EscribirSemillasOpciones*'.
+TEST_F(Opciones, DISABLED_EscribirSemillasOpciones) {
+  const char* carpeta = std::getenv("ZOLT_SEMILLAS");
+  ASSERT_NE(carpeta, nullptr);
+  opciones nombre_largo = distintas();
+  nombre_largo.nombre_idioma = "Español" + std::string(33, 'x');
+  const std::pair<const char*, opciones> semillas[] = {{"fijas.ini", opciones{}},
+                                                       {"distintas.ini", distintas()},
+                                                       {"nombre_largo.ini", nombre_largo}};
+  for (const auto& [nombre, o] : semillas) {
+    const bytes b = escritas(o);
+    std::ofstream f(std::string(carpeta) + "/" + nombre, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
   }
 }
 
