@@ -3,12 +3,14 @@
 #define ZOLT_APP_PRINCIPAL_H
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/documento.h"
 #include "model/formulario.h"
+#include "model/idioma.h"
 
 class BotonRapido;
 class escritor_binario;
@@ -160,6 +162,36 @@ class TForm1 : public QMainWindow, public datos_formulario {
   punto_pantalla ObtenerOrigenLienzo() const;
   void EditarElemento();
   void AplicarEdicionElemento();
+
+  // --- Texts and languages (app/textos.cpp) ---
+  // The built-in texts into the table and the controls; points the model's text hooks at the
+  // table.
+  void CargarTextosPorDefecto();
+  // The table into the controls, with the texts that copy others.
+  void AplicarTextos();
+  // One text under its language id: a slot of the table or a control's caption or hint.
+  void FijarTexto(int id, const std::string& texto);
+  // Loads languages/<nombre>.lng from the program folder: 1 loaded; 0 for a name that is not a
+  // plain file name or a file that cannot be read, with nothing changed.
+  int CargarIdioma(const std::string& nombre);
+  int EsIdiomaEspanol() const { return ::EsIdiomaEspanol(*this); }
+  // Captions and hints by control name, kept also for controls not built yet.
+  std::map<std::string, std::string> textos_control;
+
+  // --- Options (app/opciones.cpp) ---
+  void ObtenerCarpetaPrograma();
+  void ComponerRutaOpciones();
+  // Flag 1: the document values go to the new-document members; 0: to the current document.
+  void FijarOpcionesPorDefecto(int flag);
+  int ComprobarArchivoOpciones();
+  // 1 read; 0 unreadable or refused, nothing changed.
+  int LeerOpciones();
+  // 1 written; 0 not (a name the file cannot hold, a failed write), the old file as it was.
+  int EscribirOpciones(int flag);
+  // "Guardar opciones".
+  void M_op_saveClick();
+  std::string carpeta_programa;  // ends with "/"
+  std::string ruta_opciones;
 
   QWidget* Panel1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;

@@ -3,14 +3,21 @@
 
 #include <utility>
 
+#include "model/idioma.h"
+
 std::array<Documento_zolt*, MAX_DOCUMENTOS + 1> g_documentos{};
 Documento_zolt* g_doc_actual = nullptr;
 std::array<elem*, MAX_OPERANDOS_CALCULO + 1> g_operandos_calculo{};
 std::array<elem*, MAX_FUNCIONES_CALCULO + 1> g_funciones_calculo{};
 
 namespace {
-datos_formulario g_formulario_por_defecto;
+datos_formulario con_textos_fijos() {
+  datos_formulario f;
+  cargar_textos_fijos(f);
+  return f;
 }
+datos_formulario g_formulario_por_defecto = con_textos_fijos();
+}  // namespace
 datos_formulario* g_formulario = &g_formulario_por_defecto;
 datos_formulario* formulario_por_defecto() { return &g_formulario_por_defecto; }
 

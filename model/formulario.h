@@ -112,7 +112,7 @@ struct datos_formulario {
 
 // The record in force: the main window once it exists, else a default one.
 extern datos_formulario* g_formulario;
-// The record in force when no main window exists.
+// The record in force when no main window exists; its text table holds the built-in texts.
 datos_formulario* formulario_por_defecto();
 
 // Samples of a new locus of a point.
