@@ -81,3 +81,18 @@ void TForm1::M_op_saveClick() {
     sistema_coordenadas = d->sistema_coordenadas;
   }
 }
+
+void TForm1::CargarOpcionesInicio() {
+  if (!ComprobarArchivoOpciones() || !LeerOpciones()) {
+    FijarOpcionesPorDefecto(1);
+    nombre_idioma = ElegirIdioma();
+    // Without a language the program ends once start-up is over; nothing is written.
+    if (nombre_idioma.empty()) {
+      terminar_tras_inicio = 1;
+      return;
+    }
+    if (!EscribirOpciones(1))
+      MostrarMensaje(this, texto_mensaje(1007), "ZOLT", ICONO_AVISO, BOTONES_ACEPTAR);
+  }
+  CargarIdioma(nombre_idioma);
+}

@@ -175,6 +175,11 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // plain file name or a file that cannot be read, with nothing changed.
   int CargarIdioma(const std::string& nombre);
   int EsIdiomaEspanol() const { return ::EsIdiomaEspanol(*this); }
+  // Lets the user pick a language file: its name, or "" when there is none (message 1014) or
+  // the choice is cancelled. Names the options file cannot hold are not offered.
+  std::string ElegirIdioma();
+  // "Idioma...".
+  void M_idiomaClick();
   // Captions and hints by control name, kept also for controls not built yet.
   std::map<std::string, std::string> textos_control;
 
@@ -190,6 +195,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   int EscribirOpciones(int flag);
   // "Guardar opciones".
   void M_op_saveClick();
+  // The options file, or the defaults, a language choice and a new file; then the language.
+  void CargarOpcionesInicio();
+  // Set when the first start ended without a language: the program ends before its loop.
+  int terminar_tras_inicio = 0;
   std::string carpeta_programa;  // ends with "/"
   std::string ruta_opciones;
 

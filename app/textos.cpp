@@ -1,15 +1,22 @@
 // The main window's text table: built-in texts, language files, and the texts of its controls.
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/principal.h"
+#include "model/codificacion.h"
 #include "model/enganches.h"
 #include "model/idioma.h"
+#include "model/opciones.h"
 #include "model/textos_fijos.h"
 #include "platform/archivos_es.h"
 #include "platform/boton_rapido.h"
+#include "platform/carpetas.h"
+#include "platform/mensajes.h"
+#include "windows/vidioma.h"
 
 namespace {
 
@@ -172,4 +179,41 @@ int TForm1::CargarIdioma(const std::string& nombre) {
   RellenarNombresDeTipo(*this);
   AplicarTextos();
   return 1;
+}
+
+std::string TForm1::ElegirIdioma() {
+  std::vector<std::string> nombres;
+  for (const std::string& archivo : listar_archivos(carpeta_programa + "languages/*.lng")) {
+    const std::string n = archivo.substr(0, archivo.find('.'));
+    if (n.empty() || !es_utf8_valido(n) || n.find('\\') != std::string::npos ||
+        texto_para_archivo(n).size() > size_t(MAX_BYTES_NOMBRE_IDIOMA))
+      continue;
+    nombres.push_back(n);
+  }
+  if (nombres.empty()) {
+    MostrarMensaje(this, texto_mensaje(1014), "ZOLT", ICONO_INFORMACION);
+    return {};
+  }
+  const auto sin_mayusculas = [](const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+  };
+  std::sort(nombres.begin(), nombres.end(), sin_mayusculas);
+  nombres.erase(std::unique(nombres.begin(), nombres.end()), nombres.end());
+
+  TV_selidioma dialogo(this);
+  centrar_sobre(&dialogo, this);
+  for (const std::string& n : nombres) dialogo.ListBox1->addItem(QString::fromStdString(n));
+  const int resultado = dialogo.exec();
+  const QList<QListWidgetItem*> elegidos = dialogo.ListBox1->selectedItems();
+  if (resultado != TV_selidioma::RESULTADO_ACEPTAR || elegidos.isEmpty()) return {};
+  return elegidos.front()->text().toStdString();
+}
+
+void TForm1::M_idiomaClick() {
+  const std::string nombre = ElegirIdioma();
+  if (!nombre.empty()) {
+    nombre_idioma = nombre;
+    CargarIdioma(nombre);
+  }
+  SeleccionarHerramienta(HERR_MOVER, Sel);
 }

@@ -1,0 +1,60 @@
+// The language choice dialog, laid out at fixed pixel positions.
+#include "windows/vidioma.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+TV_selidioma::TV_selidioma(QWidget* dueno) : QDialog(dueno) {
+  setWindowTitle("ZOLT - Language");
+  setFixedSize(202, 180);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setGeometry(1, 1, 199, 150);
+  QFont letra("System");
+  letra.setBold(true);
+  ListBox1->setFont(letra);
+  ListBox1->setUniformItemSizes(true);
+  Button1 = new QPushButton("OK", this);
+  Button1->setGeometry(20, 154, 75, 24);
+  Button2 = new QPushButton("Cancel", this);
+  Button2->setGeometry(107, 154, 75, 24);
+  // Enter and Esc reach FormKeyPress, not the buttons' defaults.
+  Button1->setAutoDefault(false);
+  Button2->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { done(RESULTADO_CANCELAR); });
+  // The form sees the keys before its controls.
+  for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(Button1),
+                     static_cast<QWidget*>(Button2)})
+    w->installEventFilter(this);
+  Button1->setFocus();
+}
+
+void TV_selidioma::Button1Click() {
+  if (ListBox1->currentRow() >= 0 && ListBox1->currentItem()->isSelected()) done(RESULTADO_ACEPTAR);
+}
+
+void TV_selidioma::FormKeyPress(int tecla) {
+  if (tecla == 27) done(RESULTADO_CANCELAR);
+  if (tecla == 13) Button1Click();
+}
+
+bool TV_selidioma::tecla(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape: FormKeyPress(27); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: FormKeyPress(13); return true;
+    default: return false;
+  }
+}
+
+void TV_selidioma::keyPressEvent(QKeyEvent* e) {
+  if (!tecla(e)) QDialog::keyPressEvent(e);
+}
+
+bool TV_selidioma::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && tecla(static_cast<QKeyEvent*>(e))) return true;
+  return QDialog::eventFilter(o, e);
+}
