@@ -91,6 +91,15 @@ std::string entrada(const std::array<std::string, N>& tabla, int i) {
 }
 
 // The text hooks read the table in force: the window's, or the built-in one without a window.
+void desconectar_textos() {
+  g_texto_nombre_clase = nullptr;
+  g_texto_mensaje = nullptr;
+  g_texto_nombre_breve_tipo = nullptr;
+  g_texto_nombre_tipo = nullptr;
+  g_texto_palabra_unidad = nullptr;
+  g_texto_herramienta = nullptr;
+  g_texto_indicacion = nullptr;
+}
 void conectar_textos() {
   g_texto_nombre_clase = [](int p) { return entrada(g_formulario->nombres_clase, p); };
   g_texto_mensaje = [](int id) { return entrada(g_formulario->mensajes, id - 1000); };
@@ -113,6 +122,8 @@ void TForm1::CargarTextosPorDefecto() {
   cargar_textos_fijos(*this);
   for (const texto_control_fijo& c : textos_control_fijos()) textos_control[c.control] = c.texto;
   conectar_textos();
+  // Once this window is gone the built-in texts answer again, whatever window comes next.
+  connect(this, &QObject::destroyed, [] { desconectar_textos(); });
   AplicarTextos();
 }
 
