@@ -192,6 +192,11 @@ void TForm1::FormMouseUp(int, int shift, int x, int y) {
         for (elem* e = g_doc_actual->primero; e; e = e->siguiente) {
           if (e->marca || !e->definido || e->visible == VISIBLE_INTERNO) continue;
           if (e->visible != VISIBLE_SI && !ver_ocultos) continue;
+          // A name shown inside its element's text goes with that element, listed before it.
+          if (e->tipo == TIPO_NOMBRE && e->param1 == 0) {
+            e->seleccionado = e->padre1 ? e->padre1->seleccionado : 0;
+            continue;
+          }
           e->seleccionado = elemento_en_rectangulo(e, a, b);
           CopiarSeleccionANombre(e);
         }

@@ -758,3 +758,58 @@ TEST_F(Interaccion, ElRectanguloDeLaBandaNoQuedaTrasSoltar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A distance label dragged with the move tool: past the end it stays attached at the end, far
+// away it comes loose where it was dropped.
+TEST_F(Interaccion, EtiquetaDeDistanciaArrastrada) {
+  elem* a = punto(-100, 0);
+  elem* b = punto(100, 0);
+  elem* m = crear(TIPO_DISTANCIA_PUNTO_PUNTO, a, b);
+  ASSERT_NE(m, nullptr);
+  m->y1 = 0.5;
+  v->SelClick();
+  v->Redibujar();
+  EXPECT_EQ(m->x2, 0);
+  EXPECT_EQ(m->y2, 0);
+  // Grab it inside its text and drop it past B.
+  arrastrar({5, -5}, {165, -5});
+  EXPECT_EQ(m->param2, ETIQUETA_LIGADA);
+  EXPECT_EQ(m->y1, 1.0);
+  EXPECT_EQ(m->x2, 100);
+  EXPECT_EQ(m->y2, 0);
+  EXPECT_EQ(m->seleccionado, 0);  // a drag, not a click
+  arrastrar({130, -6}, {130, -126});  // clear of B itself
+  EXPECT_EQ(m->param2, ETIQUETA_SUELTA);
+  EXPECT_EQ(m->x2, 100);
+  EXPECT_EQ(m->y2, -120);
+  // Moving B leaves a free label where it is.
+  b->x1 = 300;
+  v->Redibujar();
+  EXPECT_EQ(m->x2, 100);
+}
+
+// A name shown inside its number's text goes with the number under a band.
+TEST_F(Interaccion, BandaConNombreDentroDelNumero) {
+  elem* a = punto(-100, 0);
+  elem* b = punto(100, 0);
+  elem* m = crear(TIPO_DISTANCIA_PUNTO_PUNTO, a, b);
+  ASSERT_NE(m, nullptr);
+  m->y1 = 0.5;
+  auto* n = static_cast<nombre*>(crear(TIPO_NOMBRE, m));
+  ASSERT_NE(n, nullptr);
+  ASSERT_EQ(n->param1, 0);
+  n->texto = "d";
+  v->SelClick();
+  v->Redibujar();
+  mover(-50, 60);
+  pulsar(-50, 60);
+  mover(50, -3);
+  soltar(50, -3);
+  EXPECT_EQ(m->seleccionado, 1);
+  EXPECT_EQ(n->seleccionado, 1);
+  EXPECT_EQ(a->seleccionado + b->seleccionado, 0);
+}
+
+}  // namespace
