@@ -187,6 +187,7 @@ bool anclaje(elem* e, punto_mundo& r) {
 }  // namespace
 
 punto_mundo punto_etiqueta_angulo(const elem* e) {
+  if (!e || !tres_puntos(e)) return e && e->padre2 ? pos(e->padre2) : punto_mundo{};
   const punto_mundo a = pos(e->padre1), v = pos(e->padre2), b = pos(e->padre3);
   const double corto = std::min(distancia(v, a), distancia(v, b));
   if (!(corto >= TOL_COINCIDENCIA)) return v;

@@ -23,7 +23,7 @@ void situar_etiqueta_medida(elem* e);
 void arrastrar_etiqueta_medida(elem* e, double x, double y);
 
 // The anchor of an angle measure's label: on the bisector at a fifth of the shorter arm from the
-// vertex, or the vertex when there is no bisector. The three parents must be set.
+// vertex, or the vertex when there is no bisector (or a point is missing).
 punto_mundo punto_etiqueta_angulo(const elem* e);
 
 #endif

@@ -155,6 +155,11 @@ TEST(EtiquetasMedida, AnclajePorTipoYParametro) {
   x.long_seg->padre1 = nullptr;
   queda(x.long_seg, "sin padre");
   x.long_seg->padre1 = padre;
+  elem* brazo = x.ang->padre3;
+  x.ang->padre3 = nullptr;
+  queda(x.ang, "angulo sin un brazo");
+  EXPECT_EQ(punto_etiqueta_angulo(x.ang).x, x.a->x1);
+  x.ang->padre3 = brazo;
   situar_etiqueta_medida(nullptr);
 }
 
