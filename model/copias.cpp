@@ -695,6 +695,16 @@ elem* copiar_lista_elementos(elem* cabeza, int con_listas) {
   return nueva;
 }
 
+void tomar_copia_deshacer() {
+  Documento_zolt* d = g_doc_actual;
+  if (!d) return;
+  d->deshacer_disponible = 1;
+  d->copia_modificado = d->modificado;
+  vaciar_lista_elementos(d->copia_primero, d->copia_ultimo);
+  d->copia_primero = copiar_lista_elementos(d->primero, 1);
+  d->copia_ultimo = buscar_ultimo_elemento(d->copia_primero);
+}
+
 void completar_lados(poligono* p) {
   const size_t n = acotar(p->num_vertices, p->lados.size());
   for (size_t i = 0; i < n; ++i) {
