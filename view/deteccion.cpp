@@ -259,7 +259,8 @@ std::string texto_mostrado_numero(const elem* e) {
   const elem* d = dueno_de_parte(e);
   std::string s =
       e->param1 == VALOR_INDEFINIDO ? texto_mensaje(1092) : texto_valor(e->x1, d->decimales);
-  s += " " + texto_unidad(e);
+  s += ' ';
+  s += texto_unidad(e);
   if (e->etiqueta) s = e->etiqueta->texto + s;
   return s;
 }
