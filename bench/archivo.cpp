@@ -6,39 +6,13 @@
 
 #include <vector>
 
+#include "bench/lista_mixta.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
 #include "tests/comun/construccion.h"
 #include "tests/comun/ids_literal.h"
 
 namespace {
-
-// Points, midpoints, segments, quadrilaterals, circles, distances and name labels, each
-// referring to earlier elements.
-void construir(documento_de_prueba& f, int n) {
-  std::vector<elem*> puntos{f.punto(0, 0), f.punto(1, 0)};
-  auto algun = [&](int i) { return puntos[static_cast<size_t>(i) % puntos.size()]; };
-  for (int i = 0; contar_elementos(f.doc->primero) < n; ++i) {
-    switch (i % 7) {
-      case 0: puntos.push_back(f.punto(i, -i)); break;
-      case 1: puntos.push_back(f.anadir(TIPO_PUNTO_MEDIO, algun(i), algun(i * 7 + 1))); break;
-      case 2: f.anadir(TIPO_SEGMENTO, algun(i), algun(i + 3)); break;
-      case 3: f.poligono_de({algun(i), algun(i + 1), algun(i + 2), algun(i + 5)}); break;
-      case 4: f.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, algun(i), algun(i + 4)); break;
-      case 5:
-        f.anadir(TIPO_DISTANCIA_PUNTO_PUNTO, algun(i), algun(i / 2))->fuente = new tFont{};
-        break;
-      case 6: {
-        elem* dueno = algun(i);
-        if (dueno->etiqueta) break;
-        auto* l = f.anadir<nombre>(TIPO_NOMBRE, dueno);
-        l->fuente = new tFont{};
-        dueno->etiqueta = l;
-        break;
-      }
-    }
-  }
-}
 
 // The records read one by one, each appended by walking from the head, then resolved literally.
 elem* cargar_literal(const std::vector<uint8_t>& bytes) {
@@ -69,24 +43,9 @@ elem* cargar_literal(const std::vector<uint8_t>& bytes) {
   return cabeza;
 }
 
-elem* copiar_literal(elem* cabeza) {
-  numerar_y_guardar_ids(cabeza);
-  elem* nueva = nullptr;
-  for (elem* x = cabeza; x; x = x->siguiente) {
-    elem* c = reservar_elemento_como(x);
-    copiar_elemento(x, c);
-    if (!nueva)
-      nueva = anadir_al_final(c, nullptr);
-    else
-      anadir_al_final(c, nueva);
-  }
-  resolver_literal(nueva);
-  return nueva;
-}
-
 void BM_guardar(benchmark::State& st) {
   documento_de_prueba f;
-  construir(f, static_cast<int>(st.range(0)));
+  construir_lista_mixta(f, static_cast<int>(st.range(0)));
   std::vector<uint8_t> s;
   for (auto _ : st) {
     escribir_documento(*f.doc, s);
@@ -98,7 +57,7 @@ void BM_guardar(benchmark::State& st) {
 
 void cargar(benchmark::State& st, bool literal) {
   documento_de_prueba f;
-  construir(f, static_cast<int>(st.range(0)));
+  construir_lista_mixta(f, static_cast<int>(st.range(0)));
   std::vector<uint8_t> s;
   escribir_documento(*f.doc, s);
   for (auto _ : st) {
@@ -122,9 +81,9 @@ void cargar(benchmark::State& st, bool literal) {
 
 void copiar(benchmark::State& st, bool literal) {
   documento_de_prueba f;
-  construir(f, static_cast<int>(st.range(0)));
+  construir_lista_mixta(f, static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    elem* c = literal ? copiar_literal(f.doc->primero) : copiar_lista_elementos(f.doc->primero, 0);
+    elem* c = literal ? copiar_lista_literal(f.doc->primero) : copiar_lista_elementos(f.doc->primero, 0);
     benchmark::DoNotOptimize(c);
     st.PauseTiming();
     liberar_elementos(c);

@@ -441,29 +441,6 @@ void resolver_ids(const indice_ids& indice, elem* e) {
 
 // --- Copies ---
 
-void copiar_cabecera(const elem* o, elem* d) {
-  d->tipo = o->tipo;
-  d->id = o->id;
-  d->id_padre1 = o->id_padre1;
-  d->id_padre2 = o->id_padre2;
-  d->id_padre3 = o->id_padre3;
-  d->id_origen_color = o->id_origen_color;
-  d->esquema_color = o->esquema_color;
-  d->x1 = o->x1;
-  d->y1 = o->y1;
-  d->x2 = o->x2;
-  d->y2 = o->y2;
-  d->definido = o->definido;
-  d->visible = o->visible;
-  d->param1 = o->param1;
-  d->param2 = o->param2;
-  d->medida = o->medida;
-  d->decimales = o->decimales;
-  d->color = o->color;
-  d->estilo = o->estilo;
-  d->seleccionado = 0;
-}
-
 void copiar_cabecera_parte(const elem* o, elem* d) {
   d->tipo = o->tipo;
   d->id = o->id;
@@ -474,6 +451,21 @@ void copiar_cabecera_parte(const elem* o, elem* d) {
   d->esquema_color = o->esquema_color;
   d->color = o->color;
   d->estilo = o->estilo;
+}
+
+void copiar_cabecera(const elem* o, elem* d) {
+  copiar_cabecera_parte(o, d);
+  d->x1 = o->x1;
+  d->y1 = o->y1;
+  d->x2 = o->x2;
+  d->y2 = o->y2;
+  d->definido = o->definido;
+  d->visible = o->visible;
+  d->param1 = o->param1;
+  d->param2 = o->param2;
+  d->medida = o->medida;
+  d->decimales = o->decimales;
+  d->seleccionado = 0;
 }
 
 namespace {
@@ -701,6 +693,16 @@ elem* copiar_lista_elementos(elem* cabeza, int con_listas) {
   }
   resolver_ids_lista(nueva);
   return nueva;
+}
+
+void tomar_copia_deshacer() {
+  Documento_zolt* d = g_doc_actual;
+  if (!d) return;
+  d->deshacer_disponible = 1;
+  d->copia_modificado = d->modificado;
+  vaciar_lista_elementos(d->copia_primero, d->copia_ultimo);
+  d->copia_primero = copiar_lista_elementos(d->primero, 1);
+  d->copia_ultimo = buscar_ultimo_elemento(d->copia_primero);
 }
 
 void completar_lados(poligono* p) {

@@ -114,6 +114,10 @@ elem* clonar_elemento(const elem* e);
 // Deep copy of a list, references resolved inside the copy. With con_listas the current
 // document's undo trace and animation lists are rebuilt from the copies, in list order.
 elem* copiar_lista_elementos(elem* cabeza, int con_listas);
+// The undo snapshot of the current document, taken before every change: the modified flag kept,
+// the previous copy freed, the list deep-copied with the undo trace and animation lists rebuilt.
+// Nothing without a current document.
+void tomar_copia_deshacer();
 
 // Set-up of sub-elements read from a file, which stores only their ids and geometry.
 void completar_lados(poligono* p);

@@ -257,7 +257,8 @@ std::string texto_mostrado_numero(const elem* e) {
   const elem* d = dueno_de_parte(e);
   std::string s =
       e->param1 == VALOR_INDEFINIDO ? texto_mensaje(1092) : texto_valor(e->x1, d->decimales);
-  s += " " + texto_unidad(e);
+  s += ' ';
+  s += texto_unidad(e);
   if (e->etiqueta) s = e->etiqueta->texto + s;
   return s;
 }
@@ -490,7 +491,8 @@ bool es_mostrable(const elem* e) {
   return e->visible == VISIBLE_SI || g_formulario->ver_ocultos;
 }
 
-// The node of a grid nearest P, in world coordinates.
+}  // namespace
+
 bool nodo_de_cuadricula(const elem* g, punto_mundo p, punto_mundo& w) {
   const elem* a = g->padre1;
   if (!a || a->tipo != TIPO_EJES || !a->padre1) return false;
@@ -500,6 +502,8 @@ bool nodo_de_cuadricula(const elem* g, punto_mundo p, punto_mundo& w) {
   w = {n.x * ej->unidad_x + o.x, n.y * ej->unidad_y + o.y};
   return std::isfinite(w.x) && std::isfinite(w.y);
 }
+
+namespace {
 
 // The entry the first pass makes for e under P, or null on a miss.
 elem* probar_primera_pasada(elem* e, punto_mundo p, int32_t herr) {

@@ -37,6 +37,8 @@ int cerca_de_ecuacion(const ecuacion* e, punto_mundo p);
 // Also notes in elem::param1 whether P is on the button's face.
 int cerca_de_boton(boton* b, punto_mundo p);
 int cerca_de_bitmap(const elem* b, punto_mundo p);
+// The node of a grid nearest P, in world coordinates; false without axes or off the doubles.
+bool nodo_de_cuadricula(const elem* g, punto_mundo p, punto_mundo& w);
 
 // --- Boxes of the text-like kinds: top-left and bottom-right, in world units ---
 void caja_de_texto(const texto* t, punto_mundo& a, punto_mundo& b);

@@ -779,12 +779,13 @@ void dibujar_rectangulo(Lienzo& c, TColor color, int estilo, punto_mundo a, punt
 
 void dibujar_rectangulo_seleccion() {
   datos_formulario& f = *g_formulario;
-  if (!f.banda_activa && !f.banda_valida) return;
   if (g_desplazando_vista) {
     f.banda_activa = 0;
     f.banda_valida = 0;
     return;
   }
+  // Only while the button is held: a finished band leaves no rectangle behind.
+  if (!f.banda_activa) return;
   if (!g_mapas_bits[0]) return;
   dibujar_rectangulo(*g_mapas_bits[0], f.color_seleccion, ESTILO_LINEA_PUNTEADA, f.banda_inicio,
                      f.banda_fin);

@@ -14,13 +14,9 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
+#include "view/etiquetas_medida.h"
 #include "app/interaccion/interaccion.h"
 #include "view/vista.h"
-
-// Until measurement labels can be re-attached, a dragged label only comes loose.
-[[gnu::weak]] void arrastrar_etiqueta_medida(elem* e, double, double) {
-  if (e) e->param2 = ETIQUETA_SUELTA;
-}
 
 namespace {
 

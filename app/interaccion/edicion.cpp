@@ -9,15 +9,7 @@
 #include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
-void TForm1::GuardarParaDeshacer() {
-  Documento_zolt* d = g_doc_actual;
-  if (!d) return;
-  d->deshacer_disponible = 1;
-  d->copia_modificado = d->modificado;
-  vaciar_lista_elementos(d->copia_primero, d->copia_ultimo);
-  d->copia_primero = copiar_lista_elementos(d->primero, 1);
-  d->copia_ultimo = buscar_ultimo_elemento(d->copia_primero);
-}
+void TForm1::GuardarParaDeshacer() { tomar_copia_deshacer(); }
 
 void TForm1::Deshacer() {
   Documento_zolt* d = g_doc_actual;

@@ -64,8 +64,4 @@ void anotar_puntero(int x, int y);
 void mostrar_info_cursor(int32_t num, elem** candidatos, double x, double y);
 void fijar_cursor_elemento(elem* e);
 
-// Rectangle selection and the drag of a measurement label.
-int elemento_en_rectangulo(elem* e, punto_mundo a, punto_mundo c);
-void arrastrar_etiqueta_medida(elem* e, double x, double y);
-
 #endif

@@ -13,6 +13,7 @@
 #include "model/herramientas.h"
 #include "model/posiciones.h"
 #include "platform/lienzo_qimage.h"
+#include "view/banda.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "app/interaccion/interaccion.h"
@@ -24,9 +25,6 @@ double factor_zoom(double dy) {
   const double f = 1.0 + 0.003 * dy;
   return std::isfinite(f) ? std::max(f, 0.1) : 1.0;
 }
-
-// Until rectangle selection exists, a band selects nothing.
-[[gnu::weak]] int elemento_en_rectangulo(elem*, punto_mundo, punto_mundo) { return 0; }
 
 void TForm1::FormMouseMove(int shift, int x, int y) {
   anotar_puntero(x, y);
@@ -194,6 +192,11 @@ void TForm1::FormMouseUp(int, int shift, int x, int y) {
         for (elem* e = g_doc_actual->primero; e; e = e->siguiente) {
           if (e->marca || !e->definido || e->visible == VISIBLE_INTERNO) continue;
           if (e->visible != VISIBLE_SI && !ver_ocultos) continue;
+          // A name shown inside its element's text goes with that element, listed before it.
+          if (e->tipo == TIPO_NOMBRE && e->param1 == 0) {
+            e->seleccionado = e->padre1 ? e->padre1->seleccionado : 0;
+            continue;
+          }
           e->seleccionado = elemento_en_rectangulo(e, a, b);
           CopiarSeleccionANombre(e);
         }

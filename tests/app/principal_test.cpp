@@ -123,6 +123,8 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
     m->definido = 1;
     m->param1 = VALOR_EXISTE;
     m->x1 = 5;
+    // A free label: drawn at its own anchor, not placed on the segment.
+    m->param2 = ETIQUETA_SUELTA;
     m->x2 = -280;
     m->y2 = 190;
   }

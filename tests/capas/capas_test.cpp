@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,24 @@ namespace {
 
 struct regla {
   const char* carpeta;
-  std::regex prohibido;
+  std::vector<std::string> prohibidos;  // path prefixes; "Q" stands for every Qt header
   std::vector<std::string> permitidos;  // exact include paths let through
 };
 
+// The path of an include directive, or empty for any other line.
+std::string ruta_incluida(const std::string& linea) {
+  size_t i = linea.find_first_not_of(" \t");
+  if (i == std::string::npos || linea[i] != '#') return {};
+  i = linea.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || linea.compare(i, 7, "include") != 0) return {};
+  i = linea.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || (linea[i] != '"' && linea[i] != '<')) return {};
+  const size_t fin = linea.find(linea[i] == '"' ? '"' : '>', i + 1);
+  return fin == std::string::npos ? std::string{} : linea.substr(i + 1, fin - i - 1);
+}
+
 // Every "file:line: include" of a source under `carpeta` that breaks the rule.
 std::vector<std::string> infracciones(const fs::path& raiz, const regla& r) {
-  static const std::regex inclusion(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<std::string> malas;
   for (const auto& f : fs::recursive_directory_iterator(raiz / r.carpeta)) {
     if (!f.is_regular_file()) continue;
@@ -31,12 +41,12 @@ std::vector<std::string> infracciones(const fs::path& raiz, const regla& r) {
     std::ifstream in(f.path());
     std::string linea;
     for (int n = 1; std::getline(in, linea); ++n) {
-      std::smatch m;
-      if (!std::regex_search(linea, m, inclusion)) continue;
-      const std::string ruta = m[2].str();
-      bool permitido = false;
-      for (const auto& p : r.permitidos) permitido |= ruta == p;
-      if (!permitido && std::regex_search(ruta, r.prohibido))
+      const std::string ruta = ruta_incluida(linea);
+      if (ruta.empty()) continue;
+      bool malo = false;
+      for (const auto& p : r.prohibidos) malo |= ruta.compare(0, p.size(), p) == 0;
+      for (const auto& p : r.permitidos) malo &= ruta != p;
+      if (malo)
         malas.push_back(fs::relative(f.path(), raiz).string() + ":" + std::to_string(n) + ": " +
                         linea);
     }
@@ -46,9 +56,9 @@ std::vector<std::string> infracciones(const fs::path& raiz, const regla& r) {
 
 std::vector<std::string> infracciones_del_arbol(const fs::path& raiz) {
   const regla reglas[] = {
-      {"model", std::regex("^(view|app|windows|platform)/|^Q"), {}},
+      {"model", {"view/", "app/", "windows/", "platform/", "Q"}, {}},
       {"view",
-       std::regex("^(app|windows|platform)/|^Q"),
+       {"app/", "windows/", "platform/", "Q"},
        {"platform/lienzo.h", "platform/lienzo_grabador.h"}},
   };
   std::vector<std::string> todas;

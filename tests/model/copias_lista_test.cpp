@@ -424,4 +424,60 @@ TEST(CopiaLista, ListasDeDeshacerEnElOrdenDeLaLista) {
   EXPECT_EQ(contar_lista(f.doc->copia_trazas), 0);
 }
 
+// The undo snapshot replaces the previous one, and two swaps with it come back to the start.
+TEST(CopiaDeshacer, SeTomaSustituyeYSeDeshaceDosVeces) {
+  documento_de_prueba f;
+  elem* a = f.punto(1, 2);
+  elem* b = f.punto(3, 4);
+  elem* c = f.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, b);
+  anadir_a_lista(c, f.doc->trazas);
+  f.doc->animaciones[0] = animacion{a, 1, 0, 40};
+  f.doc->modificado = 1;
+  tomar_copia_deshacer();
+  EXPECT_EQ(f.doc->deshacer_disponible, 1);
+  EXPECT_EQ(f.doc->copia_modificado, 1);
+  EXPECT_EQ(contar_elementos(f.doc->copia_primero), 3);
+
+  // A change, then a new snapshot: the first copy is freed (the sanitizer build checks).
+  f.doc->modificado = 0;
+  elem* d = f.punto(5, 6);
+  tomar_copia_deshacer();
+  EXPECT_EQ(f.doc->copia_modificado, 0);
+  const std::vector<elem*> k = registros(f.doc->copia_primero);
+  ASSERT_EQ(k.size(), 4u);
+  EXPECT_EQ(f.doc->copia_ultimo, k[3]);
+  EXPECT_EQ(f.doc->copia_trazas[0], k[2]);
+  EXPECT_EQ(f.doc->copia_animaciones[0].elemento, k[0]);
+  EXPECT_EQ(k[2]->padre1, k[0]);
+
+  // Undo after a later change, then redo.
+  f.doc->modificado = 1;
+  intercambiar_con_copia(f.doc);
+  EXPECT_EQ(f.doc->primero, k[0]);
+  EXPECT_EQ(f.doc->ultimo, k[3]);
+  EXPECT_EQ(f.doc->modificado, 0);
+  EXPECT_EQ(f.doc->trazas[0], k[2]);
+  EXPECT_EQ(f.doc->animaciones[0].elemento, k[0]);
+  EXPECT_EQ(f.doc->animaciones[0].velocidad, 40);
+  intercambiar_con_copia(f.doc);
+  EXPECT_EQ(f.doc->primero, a);
+  EXPECT_EQ(f.doc->ultimo, d);
+  EXPECT_EQ(f.doc->modificado, 1);
+  EXPECT_EQ(f.doc->trazas[0], c);
+
+  // An empty list gives an empty copy and empties the copied lists.
+  vaciar_lista_elementos(f.doc->primero, f.doc->ultimo);
+  f.doc->trazas = {};
+  f.doc->animaciones = {};
+  tomar_copia_deshacer();
+  EXPECT_EQ(f.doc->copia_primero, nullptr);
+  EXPECT_EQ(f.doc->copia_ultimo, nullptr);
+  EXPECT_EQ(contar_lista(f.doc->copia_trazas), 0);
+  EXPECT_EQ(contar_animados(f.doc->copia_animaciones), 0);
+  Documento_zolt* actual = g_doc_actual;
+  g_doc_actual = nullptr;
+  tomar_copia_deshacer();
+  g_doc_actual = actual;
+}
+
 }  // namespace
