@@ -16,6 +16,9 @@
 constexpr int MAX_PILA = 100;
 // Calls of functions through F n nest at most this deep; a file can make them circular.
 constexpr int MAX_ANIDAMIENTO = 100;
+// Calls of functions made for one value: the depth cap alone lets functions that each call the
+// one before twice cost 2^depth. Past this the value fails, as past the depth cap.
+constexpr int64_t MAX_LLAMADAS_FUNCION = 10000;
 
 struct pila_double {
   int32_t cuenta = 0;
