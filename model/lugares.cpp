@@ -8,6 +8,7 @@
 #include "model/colores.h"
 #include "model/dependencias.h"
 #include "model/documento.h"
+#include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/formatos.h"
 #include "model/geometria.h"
@@ -387,6 +388,14 @@ int se_salta_en_barrido(const elem* e, const lugar* l) {
 
 int curva_ocupada(const elem* c) { return en(g_ocupadas, c) ? 1 : 0; }
 
+int trabajo_anidado() { return g_ocupadas.empty() && g_colocando.empty() ? 0 : 1; }
+
+int dentro_del_presupuesto(int64_t coste) {
+  if (coste <= MAX_EVALUACIONES_MUESTREO) return 1;
+  mensaje_estado(texto_propio_fijo(TEXTO_CURVA_DEMASIADO_COSTOSA));
+  return 0;
+}
+
 curva_en_uso::curva_en_uso(const elem* c) : c_(c) { g_ocupadas.push_back(c); }
 curva_en_uso::~curva_en_uso() {
   const auto i = std::find(g_ocupadas.rbegin(), g_ocupadas.rend(), c_);
@@ -420,6 +429,10 @@ int es_lugar_posible(const peticion_construccion* p) {
 
 void muestrear_lugar(lugar* l) {
   if (!l || curva_ocupada(l)) return;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_muestreo(l))) {
+    l->definido = 0;
+    return;
+  }
   curva_en_uso uso(l);
   muestrear_lugar_sin_guardia(l);
 }
@@ -437,6 +450,7 @@ int punto_de_lugar(lugar* l, double t, punto_mundo& x) {
   elem* trazado = l->padre1;
   elem* d = l->padre2;
   if (!trazado || !d || en(g_colocando, l)) return 0;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_punto_de_lugar(l))) return 0;
   g_colocando.push_back(l);
   // From the driver up to and including the traced element, or to the end when it is not met.
   auto evaluar_tramo = [&] {
@@ -628,6 +642,7 @@ int interseccion_curva_muestreada(lugar* s, elem* e, std::vector<punto_mundo>& r
   if (!s || !e || s == e || clase_de(s) != CLASE_LUGAR_GEOMETRICO || curva_ocupada(s)) return 0;
   lugar* curva = clase_de(e) == CLASE_LUGAR_GEOMETRICO ? static_cast<lugar*>(e) : nullptr;
   if (curva && curva_ocupada(curva)) return 0;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_interseccion_curva(s, e))) return 0;
   curva_en_uso uso_s(s), uso_e(e);
 
   const int32_t cuenta_s = s->num_pedidos;
