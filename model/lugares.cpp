@@ -28,6 +28,7 @@ bool finitos(const elem* e) { return finito(pos(e)) && finito(seg(e)); }
 std::vector<const elem*> g_ocupadas;
 // Loci whose point is being placed: a damaged file can make a driver run on its own locus.
 std::vector<const elem*> g_colocando;
+int64_t g_presupuesto_muestreo = MAX_EVALUACIONES_MUESTREO;
 
 bool en(const std::vector<const elem*>& v, const elem* c) {
   return std::find(v.begin(), v.end(), c) != v.end();
@@ -391,10 +392,12 @@ int curva_ocupada(const elem* c) { return en(g_ocupadas, c) ? 1 : 0; }
 int trabajo_anidado() { return g_ocupadas.empty() && g_colocando.empty() ? 0 : 1; }
 
 int dentro_del_presupuesto(int64_t coste) {
-  if (coste <= MAX_EVALUACIONES_MUESTREO) return 1;
+  if (coste <= g_presupuesto_muestreo) return 1;
   mensaje_estado(texto_propio_fijo(TEXTO_CURVA_DEMASIADO_COSTOSA));
   return 0;
 }
+
+void fijar_presupuesto_muestreo(int64_t evaluaciones) { g_presupuesto_muestreo = evaluaciones; }
 
 curva_en_uso::curva_en_uso(const elem* c) : c_(c) { g_ocupadas.push_back(c); }
 curva_en_uso::~curva_en_uso() {

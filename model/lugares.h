@@ -34,6 +34,9 @@ int trabajo_anidado();
 // At the outermost level: 1 when `coste` is within the budget; 0, and the status bar told,
 // when it is not.
 int dentro_del_presupuesto(int64_t coste);
+// The budget in force: MAX_EVALUACIONES_MUESTREO unless set lower, as the fuzzer does, whose
+// sanitized build runs many times slower.
+void fijar_presupuesto_muestreo(int64_t evaluaciones);
 
 // --- The driver's sweep ---
 

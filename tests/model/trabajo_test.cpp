@@ -3,6 +3,8 @@
 // limited. Everything here is measured by counting element evaluations, never by a clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,11 +47,11 @@ TEST(Trabajo, LaCurvaMasExternaFueraDelPresupuestoQuedaIndefinida) {
     std::vector<int> definidos;  // by level, from the innermost
     uint64_t minimo, maximo;     // evaluations of the recompute and redraw
   } casos[] = {
-      {2, 1000, {1, 1}, 1'000'000, 10'000'000},
-      {2, 10000, {1, 0}, 10'000, 1'000'000},
-      {3, 1000, {1, 1, 0}, 1'000'000, 10'000'000},
-      {3, 10000, {1, 0, 0}, 10'000, 1'000'000},
+      {2, 1000, {1, 1}, 1'000'000, 10'000'000},    {2, 10000, {1, 0}, 10'000, 1'000'000},
+      {3, 1000, {1, 1, 0}, 1'000'000, 10'000'000}, {3, 10000, {1, 0, 0}, 10'000, 1'000'000},
+      {3, 30, {1, 1, 1}, 10'000, 1'000'000},
   };
+  const bool regenerar = std::getenv("ZOLT_REGENERAR_FIXTURES") != nullptr;
   for (const auto& c : casos) {
     const std::string que = std::to_string(c.niveles) + " x " + std::to_string(c.muestras);
     avisos_del_estado avisos;
@@ -84,6 +86,13 @@ TEST(Trabajo, LaCurvaMasExternaFueraDelPresupuestoQuedaIndefinida) {
     // Saved undefined, a curve keeps its count, and opening it again is refused again.
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(escribir_documento(*f.doc, bytes)) << que;
+    // The three-level documents seed the fuzzer, whose second mode does not cap sample counts.
+    if (regenerar && c.niveles == 3 && c.muestras != 10000) {
+      std::ofstream(std::string(ZOLT_FIXTURES) + "/../../fuzz/corpus/archivo/lugares_anidados_" +
+                        std::to_string(c.muestras) + ".ZLT",
+                    std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     fabrica_de_prueba otra;
     lectura_archivo l;
     ASSERT_EQ(leer_archivo(bytes, 0, contexto_lectura{}, l), ARCHIVO_DOCUMENTO) << que;
