@@ -35,20 +35,32 @@ int leer_fd(int fd, std::vector<uint8_t>& datos, size_t maximo, int64_t techo) {
   if (::fstat(fd, &st) != 0) return ARCHIVO_ILEGIBLE;
   if (!S_ISREG(st.st_mode)) return ARCHIVO_NO_REGULAR;
   if (st.st_size > techo) return ARCHIVO_DEMASIADO_GRANDE;
-  // A file that grows while it is read still stops one byte past the ceiling.
+  // The size fstat gives is read into place, with no copy; a file that grows meanwhile is read
+  // on, and still stops one byte past the ceiling.
   const size_t tope = std::min(maximo, static_cast<size_t>(techo) + 1);
-  size_t hecho = 0;
   datos.resize(std::min(tope, static_cast<size_t>(st.st_size)));
-  for (;;) {
-    if (hecho == datos.size()) {
-      if (hecho >= tope) break;
-      datos.resize(std::min(tope, hecho + (size_t{1} << 16)));
+  size_t hecho = 0;
+  auto leer = [&](uint8_t* en, size_t n) -> ssize_t {
+    for (;;) {
+      const ssize_t r = ::read(fd, en, n);
+      if (r >= 0 || errno != EINTR) return r;
     }
-    const ssize_t n = ::read(fd, datos.data() + hecho, datos.size() - hecho);
-    if (n < 0 && errno == EINTR) continue;
+  };
+  while (hecho < datos.size()) {
+    const ssize_t n = leer(datos.data() + hecho, datos.size() - hecho);
     if (n < 0) return fallo_de_errno(errno);
     if (n == 0) break;
     hecho += static_cast<size_t>(n);
+  }
+  if (hecho == datos.size()) {
+    uint8_t trozo[1 << 16];
+    while (hecho < tope) {
+      const ssize_t n = leer(trozo, std::min(sizeof trozo, tope - hecho));
+      if (n < 0) return fallo_de_errno(errno);
+      if (n == 0) break;
+      datos.insert(datos.end(), trozo, trozo + n);
+      hecho += static_cast<size_t>(n);
+    }
   }
   datos.resize(hecho);
   if (static_cast<int64_t>(hecho) > techo) return ARCHIVO_DEMASIADO_GRANDE;
