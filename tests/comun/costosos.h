@@ -15,6 +15,11 @@
 // running on a circle; the circle's centre runs on a segment, and level k + 1 is the locus of
 // level k driven by that point, whose segment starts at the next level's driver.
 inline std::vector<lugar*> lugares_anidados(fabrica_de_prueba& f, int niveles, int muestras) {
+  // A view that shows the whole construction when the document is opened.
+  f.doc->izquierda = -450;
+  f.doc->arriba = 320;
+  f.doc->derecha = 450;
+  f.doc->abajo = -320;
   // The drivers from the outermost: each on a segment from the one before.
   std::vector<elem*> conductores(static_cast<size_t>(niveles));
   elem* desde = f.libre(-200, -100);
