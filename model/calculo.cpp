@@ -409,6 +409,32 @@ int evaluar_funcion(funcion& fn, double x, int* no_finito) {
   return r;
 }
 
+namespace {
+
+// Adds the calls of one value of fn to `llamadas`; false once past the limit or the depth cap.
+bool contar_llamadas(const funcion& fn, int profundidad, int64_t& llamadas) {
+  if (profundidad > MAX_ANIDAMIENTO) return false;
+  vista_funcion<const funcion> v;
+  if (!v.ver(fn)) return true;
+  for (const int32_t c : v.codigos) {
+    if (c == COD_FIN) break;
+    if (c <= COD_LLAMADA) continue;
+    const funcion* llamada = funcion_llamada(c, v.m, v.operandos);
+    if (!llamada) continue;
+    if (++llamadas > MAX_LLAMADAS_FUNCION || !contar_llamadas(*llamada, profundidad + 1, llamadas))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t llamadas_por_valor(const funcion& fn) {
+  int64_t llamadas = 0;
+  if (!contar_llamadas(fn, 0, llamadas)) return MAX_LLAMADAS_FUNCION + 1;
+  return llamadas;
+}
+
 int paridad_de_exponente(double e) {
   double p = 0;
   bool hallado = false;

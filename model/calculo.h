@@ -52,6 +52,10 @@ int evaluar_postfija(std::span<const int32_t> codigos, std::span<double> tabla, 
 // arrays; fails when the record's counts do not fit together.
 int evaluar_funcion(funcion& fn, double x, int* no_finito = nullptr);
 
+// The calls of functions one value of fn makes, read from the codes without evaluating; past
+// MAX_LLAMADAS_FUNCION the count stops at MAX_LLAMADAS_FUNCION + 1 (the value then fails).
+int64_t llamadas_por_valor(const funcion& fn);
+
 // 0 when no odd q below 100 makes q × e whole (or the whole is 0), 1 odd, 2 even.
 int paridad_de_exponente(double e);
 

@@ -530,6 +530,10 @@ void dominio_inicial_grafica(lugar* g) {
 
 void muestrear_grafica(lugar* g) {
   if (!g || curva_ocupada(g)) return;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_muestreo(g))) {
+    g->definido = 0;
+    return;
+  }
   muestrear_grafica_sin_guardia(g);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/calculo.h"
 #include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/fabrica.h"
@@ -41,11 +42,18 @@ int64_t muestras_para_cortar(const lugar* l) {
   return std::max({int64_t{500}, muestras(l), por_longitud});
 }
 
+// One value of a calculation or function: itself and the calls it makes.
+int64_t valor(const elem* f) {
+  if (!f || (f->tipo != TIPO_CALCULO && f->tipo != TIPO_FUNCION)) return 1;
+  return suma(1, llamadas_por_valor(*static_cast<const funcion*>(f)));
+}
+
 class estimacion {
  public:
-  // One sampling of c at n samples: n samples of its range and the recompute after them.
+  // One sampling of c at n samples: n samples of its range and the recompute after them; a
+  // graph's samples are values of its function.
   int64_t muestreo(lugar* c, int64_t n) {
-    if (es_grafica(c)) return n;
+    if (es_grafica(c)) return producto(n, valor(c->padre1));
     if (!es_lugar(c) || !c->padre1 || !c->padre2 || en_curso(c)) return 0;
     const int64_t r = rango(c);
     return suma(producto(n, r), r);
@@ -138,11 +146,16 @@ class estimacion {
         auto* l = static_cast<lugar*>(e);
         return suma(1, muestreo(l, muestras(l)));
       }
-      case TIPO_REPRESENTACION_FUNCION: return suma(1, muestras(static_cast<lugar*>(e)));
+      case TIPO_REPRESENTACION_FUNCION: {
+        auto* g = static_cast<lugar*>(e);
+        return suma(1, muestreo(g, muestras(g)));
+      }
+      case TIPO_CALCULO: return valor(e);
       case TIPO_PUNTO_EN_ELEMENTO:
       case TIPO_NOMBRE:
         if (es_lugar(e->padre1) && !por_cuadricula(static_cast<lugar*>(e->padre1)))
           return suma(1, colocacion(static_cast<lugar*>(e->padre1)));
+        if (es_grafica(e->padre1)) return suma(1, valor(e->padre1->padre1));
         return 1;
       case TIPO_PUNTO_INTERSECCION: {
         if (e->param1 != INTER_LUGAR || !e->padre1 || !e->padre2) return 1;

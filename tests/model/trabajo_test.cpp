@@ -13,6 +13,7 @@
 #include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/lugares.h"
+#include "model/puntos_interseccion.h"
 #include "platform/lienzo_grabador.h"
 #include "tests/comun/costosos.h"
 #include "view/dibujo.h"
@@ -123,6 +124,65 @@ TEST(Trabajo, ElBarridoDeUnLugarDeCurvasSeCuentaAntes) {
   EXPECT_GT(coste_barrido_curvas(lugares[2]), MAX_EVALUACIONES_MUESTREO);
   EXPECT_LE(coste_barrido_curvas(lugares[1]), 10'000'000);  // the locus of a locus is drawn
   EXPECT_FALSE(g_avisos.empty());
+}
+
+// A locus traced by the point where a line through its driver meets another locus resamples
+// that locus at every sample: 100 x 100 is drawn, 10000 x 10000 is refused before it starts.
+TEST(Trabajo, UnLugarQueCortaOtroLugarEnCadaMuestraSeCuenta) {
+  const struct {
+    int exterior, interior;
+    int definido;
+    uint64_t maximo;
+  } casos[] = {{100, 100, 1, 10'000'000}, {10000, 10000, 0, 1'000'000}};
+  for (const auto& c : casos) {
+    avisos_del_estado avisos;
+    fabrica_de_prueba f;
+    elem* o = f.libre(0, 0);
+    elem* d2 = f.sobre(f.crear(TIPO_CIRCUNF_CENTRO_PUNTO, o, f.libre(0, 80)), 1.0);
+    auto* m =
+        static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, f.crear(TIPO_PUNTO_MEDIO, d2, o), d2));
+    elem* s = f.crear(TIPO_SEGMENTO, f.libre(-30, 0), f.libre(30, 0));
+    elem* d = f.sobre(s, 0.4);
+    elem* x = f.crear(TIPO_RECTA_PERPENDICULAR, s, d);
+    g_peticion_construccion->param2 = 0;
+    elem* corte = f.crear(TIPO_PUNTO_INTERSECCION, m, x, nullptr, {}, {}, INTER_LUGAR);
+    auto* l = static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, corte, d));
+    m->num_pedidos = c.interior;
+    l->num_pedidos = c.exterior;
+    for (lugar* k : {m, l}) {
+      const size_t n = static_cast<size_t>(k->num_pedidos);
+      k->puntos.assign(n, {});
+      k->puntos2.assign(n, {});
+      k->parametros.assign(n, 0.0);
+      k->colores.assign(n, 0);
+    }
+    const uint64_t hechas = recalcular_y_dibujar(f);
+    EXPECT_LE(hechas, c.maximo) << c.exterior;
+    EXPECT_EQ(l->definido, c.definido) << c.exterior;
+    EXPECT_EQ(m->definido, 1) << c.exterior;
+    EXPECT_EQ(corte->definido, 1) << c.exterior;  // on its own it costs little
+    EXPECT_EQ(g_avisos.empty(), c.definido == 1) << c.exterior;
+    if (c.definido) {
+      EXPECT_GT(l->num_puntos, 0);
+    }
+  }
+}
+
+// A graph's samples are values of its function, each with its calls: F12 at 250 samples is
+// drawn, at 50000 it is not.
+TEST(Trabajo, UnaGraficaCuentaLasLlamadasDeSuFuncion) {
+  for (const int muestras : {250, 50000}) {
+    avisos_del_estado avisos;
+    fabrica_de_prueba f;
+    funcion* fn = cadena_de_funciones(f, 12);
+    auto* a = static_cast<ejes*>(f.crear(TIPO_EJES, f.libre(0, 0)));
+    a->unidad_x = a->unidad_y = 40;
+    auto* g = static_cast<lugar*>(f.crear(TIPO_REPRESENTACION_FUNCION, fn, a));
+    g->num_pedidos = muestras;
+    f.evaluar();
+    EXPECT_EQ(g->definido, muestras == 250 ? 1 : 0) << muestras;
+    EXPECT_EQ(g_avisos.empty(), muestras == 250) << muestras;
+  }
 }
 
 // F40 would make 2^41 calls for every value: the calculation and every sample of its graph
