@@ -398,6 +398,7 @@ int dentro_del_presupuesto(int64_t coste) {
 }
 
 void fijar_presupuesto_muestreo(int64_t evaluaciones) { g_presupuesto_muestreo = evaluaciones; }
+int64_t presupuesto_muestreo() { return g_presupuesto_muestreo; }
 
 curva_en_uso::curva_en_uso(const elem* c) : c_(c) { g_ocupadas.push_back(c); }
 curva_en_uso::~curva_en_uso() {

@@ -37,6 +37,7 @@ int dentro_del_presupuesto(int64_t coste);
 // The budget in force: MAX_EVALUACIONES_MUESTREO unless set lower, as the fuzzer does, whose
 // sanitized build runs many times slower.
 void fijar_presupuesto_muestreo(int64_t evaluaciones);
+int64_t presupuesto_muestreo();
 
 // --- The driver's sweep ---
 

@@ -196,10 +196,40 @@ class estimacion {
   std::map<const elem*, int64_t> rangos_, barridos_, colocaciones_;
 };
 
+// Elements whose one evaluation may cost many: what makes a sampling nest.
+bool anida(const elem* e) {
+  switch (e->tipo) {
+    case TIPO_REPRESENTACION_FUNCION:
+    case TIPO_CALCULO: return true;
+    case TIPO_PUNTO_INTERSECCION: return e->param1 == INTER_LUGAR;
+    case TIPO_PUNTO_EN_ELEMENTO:
+    case TIPO_NOMBRE: return clase_de(e->padre1) == CLASE_LUGAR_GEOMETRICO;
+    default: return false;
+  }
+}
+
+// A bound that needs no marks: with nothing that nests before it, one sampling of a locus of a
+// point costs at most its samples (and one more) times the elements before it. TOPE when
+// something nests.
+int64_t cota_sin_anidar(const lugar* l) {
+  if (!es_lugar(l) || !l->padre1 || estimacion::es_de_curvas(l->padre1)) return TOPE;
+  const bool hasta_el_final = l->padre1->origen_color != nullptr;
+  int64_t n = 0;
+  for (const elem* e = g_doc_actual ? g_doc_actual->primero : nullptr; e; e = e->siguiente) {
+    if (e == l && !hasta_el_final) break;
+    if (anida(e)) return TOPE;
+    ++n;
+  }
+  return producto(muestras(l) + 1, n);
+}
+
 }  // namespace
 
 int64_t coste_muestreo(lugar* l) {
   if (!l) return 0;
+  // Listing the range takes marks over the whole document: skipped when the bound will do.
+  const int64_t cota = cota_sin_anidar(l);
+  if (cota <= presupuesto_muestreo()) return cota;
   estimacion e;
   int64_t r = e.muestreo(l, muestras(l));
   if (es_lugar(l) && estimacion::es_de_curvas(l->padre1)) r = suma(r, e.barrido(l));
