@@ -18,6 +18,9 @@ namespace {
 
 // Sums saturate here, far above any budget, so no count overflows.
 constexpr int64_t TOPE = INT64_MAX / 4;
+// Curves nested deeper than this (only a damaged file chains them so) count as past any budget:
+// the sampler would recurse as deep, on the stack.
+constexpr size_t MAX_CURVAS_ANIDADAS = 64;
 int64_t suma(int64_t a, int64_t b) { return std::min(TOPE, a + b); }
 int64_t producto(int64_t a, int64_t b) {
   if (a <= 0 || b <= 0) return 0;
@@ -55,6 +58,7 @@ class estimacion {
   int64_t muestreo(lugar* c, int64_t n) {
     if (es_grafica(c)) return producto(n, valor(c->padre1));
     if (!es_lugar(c) || !c->padre1 || !c->padre2 || en_curso(c)) return 0;
+    if (demasiado_hondo()) return TOPE;
     const int64_t r = rango(c);
     return suma(producto(n, r), r);
   }
@@ -63,6 +67,7 @@ class estimacion {
   // resamples a traced locus and draws it (a traced locus of curves sweeps in turn).
   int64_t barrido(lugar* l) {
     if (!es_lugar(l) || !l->padre1 || en_curso(l)) return 0;
+    if (demasiado_hondo()) return TOPE;
     if (auto i = barridos_.find(l); i != barridos_.end()) return i->second;
     en_curso_.push_back(l);
     elem* t = l->padre1;
@@ -89,6 +94,7 @@ class estimacion {
   // A point placed on the locus c: the walk from its driver to its traced element, twice.
   int64_t colocacion(lugar* c) {
     if (!es_lugar(c) || !c->padre1 || !c->padre2 || en_curso(c)) return 0;
+    if (demasiado_hondo()) return TOPE;
     if (auto i = colocaciones_.find(c); i != colocaciones_.end()) return i->second;
     en_curso_.push_back(c);
     int64_t tramo = 0;
@@ -135,6 +141,7 @@ class estimacion {
   // pair finds them all.
   using pares = std::set<std::pair<const elem*, const elem*>>;
 
+  bool demasiado_hondo() const { return en_curso_.size() >= MAX_CURVAS_ANIDADAS; }
   bool en_curso(const elem* c) const {
     return std::find(en_curso_.begin(), en_curso_.end(), c) != en_curso_.end();
   }

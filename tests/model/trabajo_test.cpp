@@ -168,6 +168,42 @@ TEST(Trabajo, UnLugarQueCortaOtroLugarEnCadaMuestraSeCuenta) {
   }
 }
 
+// Each locus driven by a point on the one before: placing that point walks the chain twice,
+// so the work doubles at every level. The deep end is refused; what is cheap stays. Each curve
+// is held to the budget (a small one, handed in), so the whole chain costs at most a few.
+TEST(Trabajo, UnaCadenaDeLugaresSobreLugaresNoCuestaElDobleEnCadaNivel) {
+  constexpr int64_t PRESUPUESTO = 1'000'000;
+  struct presupuesto_pequeno {
+    presupuesto_pequeno() { fijar_presupuesto_muestreo(PRESUPUESTO); }
+    ~presupuesto_pequeno() { fijar_presupuesto_muestreo(MAX_EVALUACIONES_MUESTREO); }
+  } pequeno;
+  avisos_del_estado avisos;
+  fabrica_de_prueba f;
+  elem* o = f.libre(0, 0);
+  elem* d = f.sobre(f.crear(TIPO_CIRCUNF_CENTRO_PUNTO, o, f.libre(0, 80)), 0.0);
+  std::vector<lugar*> cadena;
+  for (int k = 0; k < 200; ++k) {
+    auto* l =
+        static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, f.crear(TIPO_PUNTO_MEDIO, d, o), d));
+    l->num_pedidos = 5;
+    l->puntos.assign(5, {});
+    l->puntos2.assign(5, {});
+    l->parametros.assign(5, 0.0);
+    l->colores.assign(5, 0);
+    cadena.push_back(l);
+    d = f.sobre(l, 0.5);
+  }
+  const uint64_t antes = evaluaciones_hechas();
+  f.evaluar();
+  // Levels that pass double up to the budget: their sum stays within twice it, and the points
+  // placed on them within as much again.
+  EXPECT_LE(evaluaciones_hechas() - antes, uint64_t{4 * PRESUPUESTO});
+  EXPECT_EQ(cadena[5]->definido, 1);
+  EXPECT_EQ(cadena[5]->num_puntos, 5);
+  EXPECT_EQ(cadena.back()->definido, 0);
+  EXPECT_FALSE(g_avisos.empty());
+}
+
 // A graph's samples are values of its function, each with its calls: F12 at 250 samples is
 // drawn, at 50000 it is not.
 TEST(Trabajo, UnaGraficaCuentaLasLlamadasDeSuFuncion) {
