@@ -122,8 +122,14 @@ TEST(Trabajo, ElBarridoDeUnLugarDeCurvasSeCuentaAntes) {
   EXPECT_EQ(recorrer_lugar_de_curvas(lienzo, lugares[2], 0xFF, distancia, {0, 0}, 1, 1), 0);
   EXPECT_LE(evaluaciones_hechas() - antes, 1000u);
   EXPECT_GT(coste_barrido_curvas(lugares[2]), MAX_EVALUACIONES_MUESTREO);
-  EXPECT_LE(coste_barrido_curvas(lugares[1]), 10'000'000);  // the locus of a locus is drawn
   EXPECT_FALSE(g_avisos.empty());
+  // The count made before is the work done: a hit test far from the locus of a locus walks
+  // every instance.
+  const int64_t previsto = coste_barrido_curvas(lugares[1]);
+  const uint64_t desde = evaluaciones_hechas();
+  EXPECT_EQ(recorrer_lugar_de_curvas(lienzo, lugares[1], 0xFF, distancia, {5000, 5000}, 1, 1), 0);
+  EXPECT_EQ(static_cast<int64_t>(evaluaciones_hechas() - desde), previsto);
+  EXPECT_LE(previsto, 10'000'000);
 }
 
 // A locus traced by the point where a line through its driver meets another locus resamples
