@@ -1,7 +1,5 @@
 // Entry point: the whole command line is one path of a file to open.
 #include <QApplication>
-#include <QStringList>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,9 +9,12 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QStringList partes = QCoreApplication::arguments();
-  partes.removeFirst();
-  const std::string ruta = partes.join(' ').toStdString();
+  // The arguments Qt leaves, as the bytes given: a name need not be valid UTF-8 to open.
+  std::string ruta;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) ruta += ' ';
+    ruta += argv[i];
+  }
   // For the start-up test only: messages go to standard error instead of boxes, and the program
   // says what it holds and quits once it has started.
   const bool salir_al_iniciar = std::getenv("ZOLT_SALIR_AL_INICIAR") != nullptr;

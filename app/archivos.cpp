@@ -48,21 +48,31 @@ int TForm1::GuardarArchivoMacro(const std::string& ruta, const macro& m) {
   return escribir_archivo_atomico(ruta, datos) ? 0 : 1;
 }
 
-int TForm1::LeerTipoArchivo(const std::string& ruta) {
+int TForm1::LeerTipoArchivo(const std::string& ruta, int* fallo) {
   std::vector<uint8_t> inicio;
-  if (!leer_inicio_archivo(ruta, 8, inicio)) return 0;
-  return tipo_de_archivo(inicio);
+  int f = leer_archivo_regular(ruta, inicio, 8);
+  const int tipo = f == ARCHIVO_BIEN ? tipo_de_archivo(inicio) : 0;
+  if (f == ARCHIVO_BIEN && tipo == 0) f = ARCHIVO_DANADO;
+  if (fallo) *fallo = f;
+  return tipo;
 }
 
-elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo) {
+elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo, int* fallo) {
   tipo = 0;
+  int f = ARCHIVO_DANADO;
+  if (!fallo) fallo = &f;
+  *fallo = ARCHIVO_DANADO;
   Documento_zolt* d = g_doc_actual;
+  if (!d) return nullptr;
   std::vector<uint8_t> datos;
-  if (!d || !leer_archivo_entero(ruta, datos)) return nullptr;
+  *fallo = leer_archivo_regular(ruta, datos);
+  if (*fallo != ARCHIVO_BIEN) return nullptr;
+  *fallo = ARCHIVO_DANADO;
   lectura_archivo l;
   if (!leer_archivo(datos, modo, contexto_de(*this), l)) return nullptr;
   const int leido = l.tipo;
   if (!confirmar_lectura(l, *d)) return nullptr;
+  *fallo = ARCHIVO_BIEN;
   tipo = leido;
   if (leido == ARCHIVO_MACRO) return d->macros[static_cast<size_t>(contar_macros(*d) - 1)].lista;
   return d->primero;
@@ -70,8 +80,11 @@ elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo) {
 
 int TForm1::AbrirArchivo(const std::string& ruta) {
   herramienta = HERR_MOVER;
-  const int tipo = LeerTipoArchivo(ruta);
-  auto rechazar = [&] { MostrarMensaje(this, texto_mensaje(1098), "ZOLT", ICONO_ERROR); };
+  int fallo = ARCHIVO_BIEN;
+  const int tipo = LeerTipoArchivo(ruta, &fallo);
+  auto rechazar = [&] {
+    MostrarMensaje(this, mensaje_de_apertura(fallo, ruta), "ZOLT", ICONO_ERROR);
+  };
   if (tipo == 0) {
     rechazar();
     return 0;
@@ -100,7 +113,7 @@ int TForm1::AbrirArchivo(const std::string& ruta) {
     CrearDocumento();
   }
   int leido = 0;
-  LeerArchivo(ruta, leido, 0);
+  LeerArchivo(ruta, leido, 0, &fallo);
   if (leido == ARCHIVO_DOCUMENTO) {
     Documento_zolt* d = g_doc_actual;
     d->ruta = ruta;

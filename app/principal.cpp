@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "model/enganches.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menu_emergente.h"
 #include "platform/mensajes.h"
@@ -60,11 +61,15 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   fijar_limites_plano();
   TomarMedidas();
   IniciarInteraccion();
+  g_mensaje_estado = [](const std::string& texto) {
+    if (Form1) Form1->MostrarMensajeEstado(texto, 0);
+  };
   CrearDocumento();
 }
 
 TForm1::~TForm1() {
   TerminarInteraccion();
+  if (Form1 == this) g_mensaje_estado = nullptr;
   for (Documento_zolt*& d : g_documentos) {
     if (!d) break;
     cerrar_documento(d);

@@ -45,11 +45,12 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // 0 saved, 1 failed (the old file is then as it was).
   int GuardarArchivoDocumento(const std::string& ruta);
   int GuardarArchivoMacro(const std::string& ruta, const macro& m);
-  // 1 document, 2 macro file, 0 unopenable or neither.
-  int LeerTipoArchivo(const std::string& ruta);
-  // Reads into the current document; `tipo` 1, 2 or 0 (refused: nothing changed). The list
-  // read: the document's, or the macro's for a macro file. Mode 2 accepts macro files only.
-  elem* LeerArchivo(const std::string& ruta, int& tipo, int modo);
+  // 1 document, 2 macro file, 0 unopenable or neither (why, in *fallo: a fallo_archivo).
+  int LeerTipoArchivo(const std::string& ruta, int* fallo = nullptr);
+  // Reads into the current document; `tipo` 1, 2 or 0 (refused: nothing changed, why in
+  // *fallo). The list read: the document's, or the macro's for a macro file. Mode 2 accepts
+  // macro files only.
+  elem* LeerArchivo(const std::string& ruta, int& tipo, int modo, int* fallo = nullptr);
   // The file named at start-up: a document read takes the place of the untouched document the
   // window started with.
   int AbrirArchivoDeInicio(const std::string& ruta);

@@ -1,18 +1,24 @@
 // Fuzz target of the document and macro reader, in both modes, into a fresh document and into
 // one holding 99 macros. What is accepted is evaluated, saved, read again (which must be
 // accepted) and saved again (which must give the same bytes).
+//
+// With ZOLT_FUZZ_SIN_TOPE set, sample counts are left as the file gives them, so the first
+// recompute runs in full under libFuzzer's -timeout: work that grows past the recompute's
+// budget is found as a timeout.
 #include "model/archivo.h"
 
 #include <cstdlib>
 #include <vector>
 
 #include "model/evaluador.h"
+#include "model/lugares.h"
 #include "model/macros.h"
 
 namespace {
 
 // Sampling is what costs: more samples only slow the run down.
 constexpr int32_t MAX_MUESTRAS_FUZZ = 50;
+bool g_sin_tope = false;
 
 void acotar_lugares(elem* cabeza) {
   for (elem* e = cabeza; e; e = e->siguiente) {
@@ -48,7 +54,7 @@ void probar(const uint8_t* datos, size_t tam, int modo, int macros) {
   lectura_archivo l;
   if (leer_archivo(std::span<const uint8_t>(datos, tam), modo, ctx, l)) {
     if (!confirmar_lectura(l, *d)) std::abort();
-    acotar_lugares(d->primero);
+    if (!g_sin_tope) acotar_lugares(d->primero);
     evaluar_lista(d->primero, nullptr);
     std::vector<uint8_t> s1, s2;
     if (!escribir_documento(*d, s1)) std::abort();
@@ -66,6 +72,14 @@ void probar(const uint8_t* datos, size_t tam, int modo, int macros) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  g_sin_tope = std::getenv("ZOLT_FUZZ_SIN_TOPE") != nullptr;
+  // What the budget lets through must end well within -timeout in a sanitized build; work the
+  // count misses grows past any timeout.
+  if (g_sin_tope) fijar_presupuesto_muestreo(MAX_EVALUACIONES_MUESTREO / 20);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam) {
   for (int modo : {0, MODO_SOLO_MACROS})

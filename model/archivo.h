@@ -68,6 +68,8 @@ struct contexto_lectura {
   double escala = 1.0;
   tFont fuente_textos{"Arial", 0xC0C0C0, 11, 0, 0, 0, 0};
   int32_t macros_existentes = 0;
+  // Bytes the reader may allocate beyond the file's own; -1: 128 MiB plus twice the file's size.
+  int64_t presupuesto = -1;
 };
 
 // What one read produced, owned here until confirmar_lectura hands it over.
@@ -108,8 +110,9 @@ int confirmar_lectura(lectura_archivo& l, Documento_zolt& d);
 // marker (consumed; `marca` set) or the end; null with the reader failed on a refusal.
 struct estado_lectura {
   const contexto_lectura* ctx = nullptr;
-  // Bytes the reader may still allocate for arrays the file does not carry byte for byte
-  // (locus samples, table rows, decoded pictures), so a small file cannot ask for gigabytes.
+  // Bytes the reader may still allocate: texts (a line its record and its bytes), macro
+  // descriptions, polygon sides, locus samples, table rows and decoded pictures, each at its size
+  // in memory, so a file cannot ask for many times its size.
   int64_t presupuesto = 0;
 };
 elem* LeerElementos(lector_binario& r, int32_t version, estado_lectura& st, bool& marca);
@@ -120,7 +123,9 @@ elem* LeerRegistro(lector_binario& r, int32_t tipo, int32_t version, estado_lect
 int LeerElemento(lector_binario& r, elem* e, int32_t version, estado_lectura& st);
 // A macro header; with version -1 the block's own version and kind words come first, the
 // version not above `version_documento`.
+// The name and description are counted against the read's budget when one is given.
 int LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m,
-                      int32_t version_documento = VERSION_ARCHIVO);
+                      int32_t version_documento = VERSION_ARCHIVO,
+                      estado_lectura* presupuesto = nullptr);
 
 #endif

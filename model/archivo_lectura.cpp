@@ -1,5 +1,6 @@
 // The file reader: every count, length, kind and value checked before it is used, blocks read
 // in a loop, and nothing handed over until the whole file has passed.
+#include <algorithm>
 #include <cmath>
 
 #include "model/archivo.h"
@@ -20,6 +21,7 @@ constexpr size_t BYTES_SUBREGISTRO = 48;
 constexpr int64_t BYTES_MUESTRA = 2 * sizeof(punto_mundo) + sizeof(double) + sizeof(int32_t);
 constexpr int64_t BYTES_COLUMNA =
     FILAS_POR_COLUMNA * sizeof(double) + sizeof(elem*) + sizeof(int32_t);
+constexpr int64_t BYTES_LINEA = sizeof(std::string);
 
 bool gastar(estado_lectura& st, int64_t bytes) {
   if (bytes > st.presupuesto) return false;
@@ -32,9 +34,16 @@ bool fallar(lector_binario& r) {
   return false;
 }
 
-bool leer_cadena(lector_binario& r, std::string& s) {
+// A text's bytes, counted before they are allocated; the record holding it is counted by
+// whoever allocates that.
+bool leer_cadena(lector_binario& r, std::string& s, estado_lectura& st) {
   int32_t n = 0;
-  return r.leer_int32(n) && LeerCadena(r, n, s);
+  if (!r.leer_int32(n)) return false;
+  if (n > 0 && !gastar(st, n)) return fallar(r);
+  if (!LeerCadena(r, n, s)) return false;
+  // Windows-1252 bytes may take up to three bytes each in memory.
+  const int64_t mas = static_cast<int64_t>(s.size()) - std::max<int64_t>(n, 0);
+  return mas <= 0 || gastar(st, mas) || fallar(r);
 }
 
 bool leer_subregistro(lector_binario& r, elem& s) {
@@ -58,6 +67,8 @@ elem* reservar_para_lectura(lector_binario& r, int32_t t, estado_lectura& st) {
   switch (t) {
     case TIPO_POLIGONO:
       if (!r.leer_cuenta(n, 3, MAX_VERTICES_POLIGONO, BYTES_SUBREGISTRO)) return nullptr;
+      if (!gastar(st, (n + int64_t{1}) * static_cast<int64_t>(sizeof(elem))))
+        return fallar(r), nullptr;
       return reservar_poligono(n);
     case TIPO_LUGAR_GEOMETRICO:
     case TIPO_REPRESENTACION_FUNCION:
@@ -78,7 +89,9 @@ elem* reservar_para_lectura(lector_binario& r, int32_t t, estado_lectura& st) {
       if (!gastar(st, n * BYTES_COLUMNA)) return fallar(r), nullptr;
       return reservar_tabla(n);
     case TIPO_TEXTO:
+      // A line costs its record and its bytes: an empty one, 4 bytes in the file, takes 32.
       if (!r.leer_cuenta(n, 0, SIN_LIMITE, sizeof(int32_t))) return nullptr;
+      if (!gastar(st, n * BYTES_LINEA)) return fallar(r), nullptr;
       return reservar_texto(n);
     case TIPO_BOTON_OCULTAR_VER:
       if (!r.leer_cuenta(n, 0, SIN_LIMITE, 2 * sizeof(int32_t))) return nullptr;
@@ -95,7 +108,7 @@ elem* reservar_para_lectura(lector_binario& r, int32_t t, estado_lectura& st) {
   }
 }
 
-bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v) {
+bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v, estado_lectura& st) {
   switch (e->tipo) {
     case TIPO_POLIGONO: {
       auto* p = static_cast<poligono*>(e);
@@ -106,7 +119,7 @@ bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v) {
     case TIPO_CALCULO:
     case TIPO_FUNCION: {
       auto* f = static_cast<funcion*>(e);
-      if (!leer_cadena(r, f->expresion)) return false;
+      if (!leer_cadena(r, f->expresion, st)) return false;
       for (int32_t& c : f->postfijo)
         if (!r.leer_int32(c)) return false;
       // The codes end in their only 0.
@@ -154,17 +167,17 @@ bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v) {
     case TIPO_ECUACION_CONICA: {
       auto* q = static_cast<ecuacion*>(e);
       if (v == VERSION_ARCHIVO && !r.leer_finito(q->posicion)) return false;
-      return leer_cadena(r, q->texto);
+      return leer_cadena(r, q->texto, st);
     }
     case TIPO_TEXTO: {
       auto* t = static_cast<texto*>(e);
       for (std::string& l : t->lineas)
-        if (!leer_cadena(r, l)) return false;
+        if (!leer_cadena(r, l, st)) return false;
       return v == 100 || LeerTFont(r, *t->fuente_texto);
     }
     case TIPO_NOMBRE: {
       auto* n = static_cast<nombre*>(e);
-      return leer_cadena(r, n->texto) && r.leer_finito(n->desplazamiento.x) &&
+      return leer_cadena(r, n->texto, st) && r.leer_finito(n->desplazamiento.x) &&
              r.leer_finito(n->desplazamiento.y) && r.leer_finito(n->posicion.x) &&
              r.leer_finito(n->posicion.y);
     }
@@ -174,7 +187,7 @@ bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v) {
     case TIPO_COMPROBADOR_EQUIDISTANCIA:
     case TIPO_COMPROBADOR_ALINEACION: {
       auto* c = static_cast<comprop*>(e);
-      return leer_cadena(r, c->texto_si) && leer_cadena(r, c->texto_no);
+      return leer_cadena(r, c->texto_si, st) && leer_cadena(r, c->texto_no, st);
     }
     case TIPO_CONICA_CINCO_PUNTOS:
       for (int32_t& id : static_cast<conica*>(e)->ids_puntos)
@@ -186,7 +199,7 @@ bool leer_parte_tipo(lector_binario& r, elem* e, int32_t v) {
     }
     case TIPO_BOTON_OCULTAR_VER: {
       auto* b = static_cast<boton*>(e);
-      if (!leer_cadena(r, b->texto)) return false;
+      if (!leer_cadena(r, b->texto, st)) return false;
       if (!r.cabe(b->num_elementos, 2 * sizeof(int32_t))) return fallar(r);
       for (int32_t& id : b->ids_elementos)
         if (!r.leer_int32(id)) return false;
@@ -231,7 +244,7 @@ bool leer_cola(lector_binario& r, elem* e, int32_t v) {
 }  // namespace
 
 int LeerElemento(lector_binario& r, elem* e, int32_t v, estado_lectura& st) {
-  if (!leer_parte_tipo(r, e, v) || !leer_cola(r, e, v)) return 0;
+  if (!leer_parte_tipo(r, e, v, st) || !leer_cola(r, e, v)) return 0;
   // The line count stands twice; a second count past the lines would walk off the array.
   if (e->tipo == TIPO_TEXTO &&
       e->param1 != static_cast<int32_t>(static_cast<texto*>(e)->lineas.size()))
@@ -291,7 +304,11 @@ elem* LeerElementos(lector_binario& r, int32_t v, estado_lectura& st, bool& marc
   return cabeza;
 }
 
-int LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m, int32_t version_documento) {
+int LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m, int32_t version_documento,
+                      estado_lectura* presupuesto) {
+  // Without a read's state the description is bounded by the bytes alone.
+  estado_lectura sin_limite{nullptr, INT64_MAX};
+  estado_lectura& st = presupuesto ? *presupuesto : sin_limite;
   if (version == -1) {
     int32_t tipo = 0;
     if (!r.leer_int32(version) || !r.leer_int32(tipo)) return 0;
@@ -308,10 +325,12 @@ int LeerCabeceraMacro(lector_binario& r, int32_t version, macro& m, int32_t vers
     if (c < 0 || c >= NUM_CLASES || c == CLASE_INTERSECCION) return fallar(r), 0;
   }
   int32_t lineas = 0;
-  if (!leer_cadena(r, m.nombre) || !r.leer_cuenta(lineas, 0, SIN_LIMITE, sizeof(int32_t))) return 0;
+  if (!leer_cadena(r, m.nombre, st) || !r.leer_cuenta(lineas, 0, SIN_LIMITE, sizeof(int32_t)))
+    return 0;
+  if (!gastar(st, lineas * BYTES_LINEA)) return fallar(r), 0;
   m.lineas.assign(static_cast<size_t>(lineas), std::string{});
   for (std::string& l : m.lineas)
-    if (!leer_cadena(r, l)) return 0;
+    if (!leer_cadena(r, l, st)) return 0;
   m.version = version;
   m.num_iniciales = n;
   m.num_lineas = lineas;
@@ -395,7 +414,9 @@ bool enlazar_listas(lectura_archivo& l, const std::vector<int32_t>& trazas,
 int leer(std::span<const uint8_t> datos, int modo, const contexto_lectura& ctx,
          lectura_archivo& l) {
   lector_binario r(datos);
-  estado_lectura st{&ctx, PRESUPUESTO_BASE + 8 * static_cast<int64_t>(datos.size())};
+  estado_lectura st{&ctx, ctx.presupuesto >= 0
+                              ? ctx.presupuesto
+                              : PRESUPUESTO_BASE + 2 * static_cast<int64_t>(datos.size())};
   int32_t v = 0, k = 0;
   if (!r.leer_int32(v) || !r.leer_int32(k)) return 0;
   if (!en(v, {100, 200, 300}) || !en(k, {ARCHIVO_DOCUMENTO, ARCHIVO_MACRO})) return 0;
@@ -406,7 +427,7 @@ int leer(std::span<const uint8_t> datos, int modo, const contexto_lectura& ctx,
   if (k == ARCHIVO_MACRO) {
     l.macros.emplace_back();
     macro& m = l.macros.back();
-    if (!LeerCabeceraMacro(r, v, m)) return 0;
+    if (!LeerCabeceraMacro(r, v, m, VERSION_ARCHIVO, &st)) return 0;
     m.lista = LeerElementos(r, v, st, marca);
     // One block only: a second would take the same free slot. A block without records would
     // mark its slot free and hide every macro after it.
@@ -421,7 +442,7 @@ int leer(std::span<const uint8_t> datos, int modo, const contexto_lectura& ctx,
       l.macros.emplace_back();
       macro& m = l.macros.back();
       // The records are in the document's layout; the block's word says what the macro is.
-      if (!LeerCabeceraMacro(r, -1, m, v)) return 0;
+      if (!LeerCabeceraMacro(r, -1, m, v, &st)) return 0;
       m.lista = LeerElementos(r, v, st, marca);
       if (!m.lista) return 0;
     }

@@ -61,7 +61,7 @@ struct vista_funcion {
   }
 };
 
-int evaluar_registro(funcion& fn, double x, int& no_finito, int profundidad);
+int evaluar_registro(funcion& fn, double x, int& no_finito, int profundidad, int64_t& llamadas);
 
 // One code's result in r; false when it fails.
 bool operar(int32_t c, double a, double b, double factor, double& r) {
@@ -163,8 +163,11 @@ int operandos_de(int32_t c) {
   }
 }
 
+// llamadas: the calls of functions made so far for this value; past MAX_LLAMADAS_FUNCION the
+// value fails, as past the depth cap.
 int evaluar_codigos(std::span<const int32_t> codigos, std::span<double> tabla, double x, int m,
-                    std::span<elem* const> operandos, int& no_finito, int profundidad) {
+                    std::span<elem* const> operandos, int& no_finito, int profundidad,
+                    int64_t& llamadas) {
   no_finito = 0;
   g_error_matematico = 0;
   if (profundidad > MAX_ANIDAMIENTO || m < 0 || static_cast<size_t>(m) > operandos.size() ||
@@ -185,10 +188,10 @@ int evaluar_codigos(std::span<const int32_t> codigos, std::span<double> tabla, d
     } else if (c > COD_LLAMADA) {
       if (pila.cuenta < 1) return 0;
       funcion* fn = funcion_llamada(c, m, operandos);
-      if (!fn) return 0;
+      if (!fn || ++llamadas > MAX_LLAMADAS_FUNCION) return 0;
       double& a = pila.datos[static_cast<size_t>(pila.cuenta) - 1];
       int interno = 0;
-      if (evaluar_registro(*fn, a, interno, profundidad + 1) != -1) {
+      if (evaluar_registro(*fn, a, interno, profundidad + 1, llamadas) != -1) {
         no_finito = interno;
         return 0;
       }
@@ -214,11 +217,11 @@ int evaluar_codigos(std::span<const int32_t> codigos, std::span<double> tabla, d
   return -1;
 }
 
-int evaluar_registro(funcion& fn, double x, int& no_finito, int profundidad) {
+int evaluar_registro(funcion& fn, double x, int& no_finito, int profundidad, int64_t& llamadas) {
   no_finito = 0;
   vista_funcion<funcion> v;
   if (!v.ver(fn)) return 0;
-  return evaluar_codigos(v.codigos, v.tabla, x, v.m, v.operandos, no_finito, profundidad);
+  return evaluar_codigos(v.codigos, v.tabla, x, v.m, v.operandos, no_finito, profundidad, llamadas);
 }
 
 // --- Units ---
@@ -297,12 +300,14 @@ bool operar_unidades(int32_t c, const unimed& a, const unimed& b, unimed& r) {
   }
 }
 
-unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, bool& roto);
+unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, int64_t& llamadas,
+                      bool& roto);
 
 // roto: the codes or a called record are not sound, or calls nest too deep; the whole pass then
 // fails, where a called function whose units do not combine only gives no unit.
 int unidades_codigos(std::span<const int32_t> codigos, std::span<unimed> tabla, unimed unidad_x,
-                     int m, std::span<elem* const> operandos, int profundidad, bool& roto) {
+                     int m, std::span<elem* const> operandos, int profundidad, int64_t& llamadas,
+                     bool& roto) {
   g_error_matematico = 0;
   roto = true;
   if (profundidad > MAX_ANIDAMIENTO || m < 0 || static_cast<size_t>(m) > operandos.size() ||
@@ -322,10 +327,10 @@ int unidades_codigos(std::span<const int32_t> codigos, std::span<unimed> tabla, 
     } else if (c > COD_LLAMADA) {
       if (pila.cuenta < 1) return 0;
       const funcion* fn = funcion_llamada(c, m, operandos);
-      if (!fn) return 0;
+      if (!fn || ++llamadas > MAX_LLAMADAS_FUNCION) return 0;
       unimed& a = pila.datos[static_cast<size_t>(pila.cuenta) - 1];
       bool interno_roto = false;
-      a = unidad_interna(fn, a, profundidad + 1, interno_roto);
+      a = unidad_interna(fn, a, profundidad + 1, llamadas, interno_roto);
       if (interno_roto) return 0;
       a.valor = 0.0;
     } else {
@@ -350,7 +355,8 @@ int unidades_codigos(std::span<const int32_t> codigos, std::span<unimed> tabla, 
   return -1;
 }
 
-unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, bool& roto) {
+unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, int64_t& llamadas,
+                      bool& roto) {
   roto = false;
   if (!e || (e->tipo != TIPO_CALCULO && e->tipo != TIPO_FUNCION)) return sin_unidad();
   if (profundidad > MAX_ANIDAMIENTO) {
@@ -376,8 +382,8 @@ unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, bool& rot
     }
   }
   bool interno_roto = false;
-  if (unidades_codigos(v.codigos, tabla, unidad_x, v.m, v.operandos, profundidad, interno_roto) !=
-      -1) {
+  if (unidades_codigos(v.codigos, tabla, unidad_x, v.m, v.operandos, profundidad, llamadas,
+                       interno_roto) != -1) {
     roto = interno_roto;
     return sin_unidad();
   }
@@ -389,16 +395,44 @@ unimed unidad_interna(const elem* e, unimed unidad_x, int profundidad, bool& rot
 int evaluar_postfija(std::span<const int32_t> codigos, std::span<double> tabla, double x, int m,
                      std::span<elem* const> operandos, int* no_finito) {
   int nf = 0;
-  const int r = evaluar_codigos(codigos, tabla, x, m, operandos, nf, 0);
+  int64_t llamadas = 0;
+  const int r = evaluar_codigos(codigos, tabla, x, m, operandos, nf, 0, llamadas);
   if (no_finito) *no_finito = nf;
   return r;
 }
 
 int evaluar_funcion(funcion& fn, double x, int* no_finito) {
   int nf = 0;
-  const int r = evaluar_registro(fn, x, nf, 0);
+  int64_t llamadas = 0;
+  const int r = evaluar_registro(fn, x, nf, 0, llamadas);
   if (no_finito) *no_finito = nf;
   return r;
+}
+
+namespace {
+
+// Adds the calls of one value of fn to `llamadas`; false once past the limit or the depth cap.
+bool contar_llamadas(const funcion& fn, int profundidad, int64_t& llamadas) {
+  if (profundidad > MAX_ANIDAMIENTO) return false;
+  vista_funcion<const funcion> v;
+  if (!v.ver(fn)) return true;
+  for (const int32_t c : v.codigos) {
+    if (c == COD_FIN) break;
+    if (c <= COD_LLAMADA) continue;
+    const funcion* llamada = funcion_llamada(c, v.m, v.operandos);
+    if (!llamada) continue;
+    if (++llamadas > MAX_LLAMADAS_FUNCION || !contar_llamadas(*llamada, profundidad + 1, llamadas))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t llamadas_por_valor(const funcion& fn) {
+  int64_t llamadas = 0;
+  if (!contar_llamadas(fn, 0, llamadas)) return MAX_LLAMADAS_FUNCION + 1;
+  return llamadas;
 }
 
 int paridad_de_exponente(double e) {
@@ -434,12 +468,14 @@ int evaluar_texto(std::string_view texto, double& valor) {
 int evaluar_unidades(std::span<const int32_t> codigos, std::span<unimed> tabla, unimed unidad_x,
                      int m, std::span<elem* const> operandos) {
   bool roto = false;
-  return unidades_codigos(codigos, tabla, unidad_x, m, operandos, 0, roto);
+  int64_t llamadas = 0;
+  return unidades_codigos(codigos, tabla, unidad_x, m, operandos, 0, llamadas, roto);
 }
 
 unimed unidad_de_funcion(const elem* e, unimed unidad_x) {
   bool roto = false;
-  return unidad_interna(e, unidad_x, 0, roto);
+  int64_t llamadas = 0;
+  return unidad_interna(e, unidad_x, 0, llamadas, roto);
 }
 
 int32_t redondear_potencia(double p) {

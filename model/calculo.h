@@ -16,6 +16,9 @@
 constexpr int MAX_PILA = 100;
 // Calls of functions through F n nest at most this deep; a file can make them circular.
 constexpr int MAX_ANIDAMIENTO = 100;
+// Calls of functions made for one value: the depth cap alone lets functions that each call the
+// one before twice cost 2^depth. Past this the value fails, as past the depth cap.
+constexpr int64_t MAX_LLAMADAS_FUNCION = 10000;
 
 struct pila_double {
   int32_t cuenta = 0;
@@ -48,6 +51,10 @@ int evaluar_postfija(std::span<const int32_t> codigos, std::span<double> tabla, 
 // The same over a calculation's or function's own codes, table and operands, within their
 // arrays; fails when the record's counts do not fit together.
 int evaluar_funcion(funcion& fn, double x, int* no_finito = nullptr);
+
+// The calls of functions one value of fn makes, read from the codes without evaluating; past
+// MAX_LLAMADAS_FUNCION the count stops at MAX_LLAMADAS_FUNCION + 1 (the value then fails).
+int64_t llamadas_por_valor(const funcion& fn);
 
 // 0 when no odd q below 100 makes q × e whole (or the whole is 0), 1 odd, 2 even.
 int paridad_de_exponente(double e);

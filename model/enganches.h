@@ -41,6 +41,8 @@ inline void (*g_redibujar_construccion)(int repintar) = nullptr;
 // Texts of the tools: a tool's description and a step prompt (language ids 2000 to 2099).
 inline std::string (*g_texto_herramienta)(int herramienta) = nullptr;
 inline std::string (*g_texto_indicacion)(int id) = nullptr;
+// The status bar's message panel, for what the model must tell the user of a recompute.
+inline void (*g_mensaje_estado)(const std::string& texto) = nullptr;
 
 // --- Readers: what the model calls ---
 
@@ -95,6 +97,9 @@ inline std::string texto_herramienta(int herramienta) {
 }
 inline std::string texto_indicacion(int id) {
   return g_texto_indicacion ? g_texto_indicacion(id) : std::string{};
+}
+inline void mensaje_estado(const std::string& texto) {
+  if (g_mensaje_estado) g_mensaje_estado(texto);
 }
 inline std::string texto_palabra_unidad() {
   return g_texto_palabra_unidad ? g_texto_palabra_unidad() : std::string(palabra_unidad_fija());

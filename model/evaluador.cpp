@@ -341,11 +341,17 @@ void despachar(elem* e) {
   // A type outside 0..67 (a damaged record) changes nothing.
 }
 
+uint64_t g_evaluaciones = 0;
+
 }  // namespace
 
 void evaluar_elemento(elem* e) {
-  if (e) despachar(e);
+  if (!e) return;
+  ++g_evaluaciones;
+  despachar(e);
 }
+
+uint64_t evaluaciones_hechas() { return g_evaluaciones; }
 
 void evaluar_lista(elem* cabeza, const elem* parada) {
   for (elem* e = cabeza; e && e != parada; e = e->siguiente) evaluar_elemento(e);

@@ -17,6 +17,8 @@ extern int32_t g_num_candidatos;
 // element whose parents are undefined becomes undefined and keeps its last geometry; one whose
 // computation gives a value that is not finite becomes undefined with its values as before.
 void evaluar_elemento(elem* e);
+// Element evaluations since the program started: how the work of a recompute is measured.
+uint64_t evaluaciones_hechas();
 // Evaluates the list from its head up to, not including, the stop element (null: all of it).
 void evaluar_lista(elem* cabeza, const elem* parada);
 // Evaluates, in list order, only the elements whose elem::marca is set.

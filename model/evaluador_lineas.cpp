@@ -264,6 +264,12 @@ void evaluar_lugar(elem* e) {
   switch (decidir_lugar(e, g_arrastrando, g_candidatos[0])) {
     case LUGAR_INDEFINIDO: e->definido = 0; return;
     case LUGAR_SIN_MUESTRAS:
+      // A locus of curves is drawn by sweeping its driver: past the budget it is not drawn.
+      e->definido =
+          trabajo_anidado() || dentro_del_presupuesto(coste_barrido_curvas(static_cast<lugar*>(e)))
+              ? 1
+              : 0;
+      return;
     case LUGAR_CONSERVAR: e->definido = 1; return;
     case LUGAR_REMUESTREAR:
       e->definido = 1;

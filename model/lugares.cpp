@@ -8,6 +8,7 @@
 #include "model/colores.h"
 #include "model/dependencias.h"
 #include "model/documento.h"
+#include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/formatos.h"
 #include "model/geometria.h"
@@ -27,6 +28,7 @@ bool finitos(const elem* e) { return finito(pos(e)) && finito(seg(e)); }
 std::vector<const elem*> g_ocupadas;
 // Loci whose point is being placed: a damaged file can make a driver run on its own locus.
 std::vector<const elem*> g_colocando;
+int64_t g_presupuesto_muestreo = MAX_EVALUACIONES_MUESTREO;
 
 bool en(const std::vector<const elem*>& v, const elem* c) {
   return std::find(v.begin(), v.end(), c) != v.end();
@@ -387,6 +389,17 @@ int se_salta_en_barrido(const elem* e, const lugar* l) {
 
 int curva_ocupada(const elem* c) { return en(g_ocupadas, c) ? 1 : 0; }
 
+int trabajo_anidado() { return g_ocupadas.empty() && g_colocando.empty() ? 0 : 1; }
+
+int dentro_del_presupuesto(int64_t coste) {
+  if (coste <= g_presupuesto_muestreo) return 1;
+  mensaje_estado(texto_propio_fijo(TEXTO_CURVA_DEMASIADO_COSTOSA));
+  return 0;
+}
+
+void fijar_presupuesto_muestreo(int64_t evaluaciones) { g_presupuesto_muestreo = evaluaciones; }
+int64_t presupuesto_muestreo() { return g_presupuesto_muestreo; }
+
 curva_en_uso::curva_en_uso(const elem* c) : c_(c) { g_ocupadas.push_back(c); }
 curva_en_uso::~curva_en_uso() {
   const auto i = std::find(g_ocupadas.rbegin(), g_ocupadas.rend(), c_);
@@ -420,6 +433,10 @@ int es_lugar_posible(const peticion_construccion* p) {
 
 void muestrear_lugar(lugar* l) {
   if (!l || curva_ocupada(l)) return;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_muestreo(l))) {
+    l->definido = 0;
+    return;
+  }
   curva_en_uso uso(l);
   muestrear_lugar_sin_guardia(l);
 }
@@ -437,6 +454,7 @@ int punto_de_lugar(lugar* l, double t, punto_mundo& x) {
   elem* trazado = l->padre1;
   elem* d = l->padre2;
   if (!trazado || !d || en(g_colocando, l)) return 0;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_punto_de_lugar(l))) return 0;
   g_colocando.push_back(l);
   // From the driver up to and including the traced element, or to the end when it is not met.
   auto evaluar_tramo = [&] {
@@ -513,6 +531,10 @@ void dominio_inicial_grafica(lugar* g) {
 
 void muestrear_grafica(lugar* g) {
   if (!g || curva_ocupada(g)) return;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_muestreo(g))) {
+    g->definido = 0;
+    return;
+  }
   muestrear_grafica_sin_guardia(g);
 }
 
@@ -628,6 +650,7 @@ int interseccion_curva_muestreada(lugar* s, elem* e, std::vector<punto_mundo>& r
   if (!s || !e || s == e || clase_de(s) != CLASE_LUGAR_GEOMETRICO || curva_ocupada(s)) return 0;
   lugar* curva = clase_de(e) == CLASE_LUGAR_GEOMETRICO ? static_cast<lugar*>(e) : nullptr;
   if (curva && curva_ocupada(curva)) return 0;
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_interseccion_curva(s, e))) return 0;
   curva_en_uso uso_s(s), uso_e(e);
 
   const int32_t cuenta_s = s->num_pedidos;

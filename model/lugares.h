@@ -15,6 +15,30 @@ constexpr int32_t MAX_MUESTRAS_CURVA = 50000;
 // Most nodes a grid-driven locus samples: the locus limit.
 constexpr int32_t MAX_NODOS_CUADRICULA = 10000;
 
+// --- The work of one recompute ---
+
+// Most element evaluations one outermost sampling may cost, its nested samplings included
+// (about 5 s): a locus of a locus at 1000 x 1000 samples over ranges of 10 elements costs 10^7
+// and is drawn; at 10000 x 10000 it is refused, and so is a locus of a locus of a locus at
+// 1000 each. A curve past it is made undefined and the status bar says why.
+constexpr int64_t MAX_EVALUACIONES_MUESTREO = 100'000'000;
+// Counted before the work starts, from the sample counts of the curves it nests: one sampling
+// of a locus or graph (and, for a locus of curves, its sweep), the sweep of a locus of curves,
+// placing a point on a locus, and an intersection with a sampled curve.
+int64_t coste_muestreo(lugar* l);
+int64_t coste_barrido_curvas(lugar* l);
+int64_t coste_punto_de_lugar(lugar* l);
+int64_t coste_interseccion_curva(lugar* s, elem* e);
+// 1 inside a sampling, a sweep or a placing, whose cost the outermost one has already counted.
+int trabajo_anidado();
+// At the outermost level: 1 when `coste` is within the budget; 0, and the status bar told,
+// when it is not.
+int dentro_del_presupuesto(int64_t coste);
+// The budget in force: MAX_EVALUACIONES_MUESTREO unless set lower, as the fuzzer does, whose
+// sanitized build runs many times slower.
+void fijar_presupuesto_muestreo(int64_t evaluaciones);
+int64_t presupuesto_muestreo();
+
 // --- The driver's sweep ---
 
 // How the driving point of a locus runs: by the kind of the carrier of its base driver.

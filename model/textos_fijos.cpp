@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "model/elementos.h"
+#include "model/enganches.h"
+#include "model/fallos_archivo.h"
 
 namespace {
 
@@ -306,7 +308,17 @@ constexpr const char* DESCRIPCIONES_HERRAMIENTA[] = {
     "",
     "Color paramétrico",
     "Color de relleno paramétrico",
-    "", "", "", "", "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 static_assert(std::size(DESCRIPCIONES_HERRAMIENTA) == 74);
 
@@ -368,3 +380,34 @@ constexpr texto_control_fijo TEXTOS_CONTROL[] = {
 }  // namespace
 
 std::span<const texto_control_fijo> textos_control_fijos() { return TEXTOS_CONTROL; }
+
+namespace {
+
+constexpr const char* TEXTOS_PROPIOS[] = {
+    "No se encuentra el archivo \"%s\"",
+    "No se puede leer el archivo \"%s\"",
+    "\"%s\" no es un archivo: es una carpeta, un dispositivo o una tubería",
+    "El archivo \"%s\" es demasiado grande (más de 256 MB)",
+    "Lugar sin definir: calcularlo costaría demasiado",
+};
+static_assert(std::size(TEXTOS_PROPIOS) == NUM_TEXTOS_PROPIOS);
+
+}  // namespace
+
+const char* texto_propio_fijo(int texto) {
+  return texto >= 0 && texto < NUM_TEXTOS_PROPIOS ? TEXTOS_PROPIOS[size_t(texto)] : "";
+}
+
+std::string mensaje_de_apertura(int fallo, const std::string& ruta) {
+  int texto = -1;
+  switch (fallo) {
+    case ARCHIVO_NO_EXISTE: texto = TEXTO_ARCHIVO_NO_EXISTE; break;
+    case ARCHIVO_ILEGIBLE: texto = TEXTO_ARCHIVO_ILEGIBLE; break;
+    case ARCHIVO_NO_REGULAR: texto = TEXTO_ARCHIVO_NO_REGULAR; break;
+    case ARCHIVO_DEMASIADO_GRANDE: texto = TEXTO_ARCHIVO_DEMASIADO_GRANDE; break;
+    default: return texto_mensaje(1098);
+  }
+  std::string m = texto_propio_fijo(texto);
+  const size_t i = m.find("%s");
+  return i == std::string::npos ? m : m.replace(i, 2, ruta);
+}

@@ -31,4 +31,16 @@ struct texto_control_fijo {
 };
 std::span<const texto_control_fijo> textos_control_fijos();
 
+// Texts of ours, beyond the text table: why a file was not opened (%s stands for the file's
+// name), and why a curve was left undefined.
+enum texto_propio : int {
+  TEXTO_ARCHIVO_NO_EXISTE,
+  TEXTO_ARCHIVO_ILEGIBLE,
+  TEXTO_ARCHIVO_NO_REGULAR,
+  TEXTO_ARCHIVO_DEMASIADO_GRANDE,
+  TEXTO_CURVA_DEMASIADO_COSTOSA,
+  NUM_TEXTOS_PROPIOS,
+};
+const char* texto_propio_fijo(int texto);
+
 #endif

@@ -89,6 +89,8 @@ int recorrer_lugar_de_curvas(Lienzo& c, lugar* l, TColor color, double& distanci
   if (!l || !l->padre1 || !l->padre2 || l->padre2->tipo != TIPO_PUNTO_EN_ELEMENTO ||
       curva_ocupada(l))
     return 0;
+  // Run on every redraw and every move of the move tool: counted like a sampling.
+  if (!trabajo_anidado() && !dentro_del_presupuesto(coste_barrido_curvas(l))) return 0;
   curva_en_uso uso(l);
   fijar_lugar_cerrado(l);
   barrido_lugar b;

@@ -41,7 +41,7 @@ TEST(VentanaPrincipal, UnArchivoQueNoSePuedeAbrirLoDiceClaramente) {
   EXPECT_EQ(v.AbrirArchivo("/tmp/no existe una figura.ZLT"), 0);
   ASSERT_EQ(vistos.size(), 1u);
   EXPECT_EQ(vistos[0].titulo, "ZOLT");
-  EXPECT_EQ(vistos[0].texto, "no es un archivo válido");
+  EXPECT_EQ(vistos[0].texto, "No se encuentra el archivo \"/tmp/no existe una figura.ZLT\"");
   EXPECT_EQ(contar_elementos(g_doc_actual->primero), 0);
   fijar_respondedor_mensajes(nullptr);
 }

@@ -269,3 +269,48 @@ TEST(ArchivoHostil, MuchosLugaresNoPidenMemoriaSinFin) {
 }
 
 }  // namespace
+
+// Texts, their lines and macro descriptions are counted at their size in memory: an empty line
+// is 4 bytes of file and a 32-byte record. A small budget handed in shows the bound.
+TEST(ArchivoHostil, LineasYTextosCuentanContraElPresupuesto) {
+  constexpr int LINEAS = 1000;
+  auto con_texto = [](int lineas, size_t largo, char letra = 'x') {
+    bytes_archivo a = fixture_vacio();
+    a.registro(47).i32(lineas);
+    for (int i = 0; i < lineas; ++i) a.cad(std::string(largo, letra));
+    a.fuente("Arial", 0, 10);
+    return a.cola300({.id = 1, .param1 = lineas, .estilo = -1}).b;
+  };
+  auto con_macro = [](int lineas) {
+    bytes_archivo a;
+    a.i32(300).i32(2).i32(2).i16(0).i16(0).cad("medio").i32(lineas);
+    for (int i = 0; i < lineas; ++i) a.cad("");
+    a.registro(4).cola300({.id = 2, .p1 = 0, .p2 = 1});
+    return a.b;
+  };
+  const int64_t lineas_vacias = LINEAS * int64_t{sizeof(std::string)};
+  const struct {
+    const char* que;
+    std::vector<uint8_t> bytes;
+    int64_t coste;  // what the reader counts, within a few bytes of names
+  } casos[] = {
+      {"lineas vacias", con_texto(LINEAS, 0), lineas_vacias},
+      {"lineas largas", con_texto(10, 900), 10 * (900 + int64_t{sizeof(std::string)})},
+      // The euro sign is one byte in the file and three in memory.
+      {"lineas de euros", con_texto(10, 900, '\x80'), 10 * (2700 + int64_t{sizeof(std::string)})},
+      {"descripcion de macro", con_macro(LINEAS), lineas_vacias},
+  };
+  for (const auto& c : casos) {
+    for (const int64_t presupuesto : {c.coste - 100, c.coste + 100}) {
+      documento_de_prueba d;
+      contexto_lectura ctx;
+      ctx.presupuesto = presupuesto;
+      lectura_archivo l;
+      EXPECT_EQ(leer_archivo(c.bytes, 0, ctx, l) != 0, presupuesto > c.coste)
+          << c.que << " " << presupuesto;
+    }
+    // Without one, 128 MiB plus twice the file's size is far above a file this small.
+    lectura_archivo l;
+    EXPECT_NE(leer_archivo(c.bytes, 0, contexto_lectura{}, l), 0) << c.que;
+  }
+}

@@ -220,6 +220,25 @@ TEST(Calculo, CiclosDeFunciones) {
   EXPECT_EQ(evaluar_funcion(una_mas, 0), 0);
 }
 
+// Functions that each call the one before twice cost 2^depth calls well within the depth cap:
+// the calls of one value are counted, and past the limit the value fails in both passes.
+TEST(Calculo, LasLlamadasDeUnValorTienenLimite) {
+  std::vector<funcion> cadena(41);
+  cadena[0] = compilado("X");
+  for (size_t i = 1; i < cadena.size(); ++i)
+    cadena[i] = compilado("F1(X)+F1(X)", {}, {&cadena[i - 1]});
+  // Level k makes 2^(k+1) - 2 calls: 8190 at 12, 16382 at 13.
+  static_assert(MAX_LLAMADAS_FUNCION >= 8190 && MAX_LLAMADAS_FUNCION < 16382);
+  const unimed longitud{UNIMED_LONGITUD, 1, 0};
+  ASSERT_EQ(evaluar_funcion(cadena[12], 3), -1);
+  EXPECT_EQ(cadena[12].constantes[0], 3 * 4096);
+  EXPECT_EQ(unidad_de_funcion(&cadena[12], longitud).tipo, UNIMED_LONGITUD);
+  for (size_t k : {13, 40}) {
+    EXPECT_EQ(evaluar_funcion(cadena[k], 3), 0) << k;
+    EXPECT_EQ(unidad_de_funcion(&cadena[k], longitud).tipo, UNIMED_NINGUNA) << k;
+  }
+}
+
 // Stored codes come from files: every fault fails cleanly, and the reader's check refuses it.
 TEST(Calculo, RegistrosGuardadosHostiles) {
   con_unidad_angulo u(UNIDAD_ANGULO_RAD);
