@@ -42,13 +42,18 @@ void TForm1::FijarOpcionesPorDefecto(int flag) {
 
 int TForm1::ComprobarArchivoOpciones() {
   std::vector<uint8_t> inicio;
-  return leer_inicio_archivo(ruta_opciones, 8, inicio) && comprobar_opciones(inicio) ? 1 : 0;
+  return leer_archivo_regular(ruta_opciones, inicio, 8, MAX_TAMANO_AJUSTES) == ARCHIVO_BIEN &&
+                 comprobar_opciones(inicio)
+             ? 1
+             : 0;
 }
 
 int TForm1::LeerOpciones() {
   std::vector<uint8_t> bytes;
   opciones o;
-  if (!leer_archivo_entero(ruta_opciones, bytes) || !leer_opciones(bytes, o)) return 0;
+  if (leer_archivo_regular(ruta_opciones, bytes, SIZE_MAX, MAX_TAMANO_AJUSTES) != ARCHIVO_BIEN ||
+      !leer_opciones(bytes, o))
+    return 0;
   poner_opciones(o, *this);
   fijar_limites_plano();
   return 1;

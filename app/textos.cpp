@@ -184,7 +184,9 @@ void TForm1::AplicarTextos() {
 int TForm1::CargarIdioma(const std::string& nombre) {
   if (!es_nombre_simple(nombre)) return 0;
   std::vector<uint8_t> bytes;
-  if (!leer_archivo_entero(carpeta_programa + "languages/" + nombre + ".lng", bytes)) return 0;
+  if (leer_archivo_regular(carpeta_programa + "languages/" + nombre + ".lng", bytes, SIZE_MAX,
+                           MAX_TAMANO_AJUSTES) != ARCHIVO_BIEN)
+    return 0;
   const std::string_view texto(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   for (const texto_de_idioma& t : textos_de_idioma(texto)) FijarTexto(t.id, t.texto);
   RellenarNombresDeTipo(*this);

@@ -8,6 +8,8 @@
 // No document comes near it (10 000 elements save to a few MB); past it a file is neither read
 // nor written, so what is saved can always be opened.
 constexpr int64_t MAX_TAMANO_ARCHIVO = int64_t{256} << 20;
+// The options and language files are small texts and records: far below this.
+constexpr int64_t MAX_TAMANO_AJUSTES = int64_t{1} << 20;
 
 enum fallo_archivo : int {
   ARCHIVO_BIEN = 0,

@@ -3,6 +3,7 @@
 #include "app/opciones.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -106,6 +107,13 @@ TEST_F(OpcionesVentana, UnArchivoHostilDaSusValoresFijos) {
   EXPECT_EQ(v->decimales, 2);
   EXPECT_TRUE(std::isfinite(g_bordes_plano[0].p1.x));
   EXPECT_EQ(v->nombre_idioma, "English");
+}
+
+// A pipe named as the options file is refused at once: a first start, never a blocked one.
+TEST_F(OpcionesVentana, UnaTuberiaComoArchivoDeOpcionesNoSeLee) {
+  ASSERT_EQ(::mkfifo(v->ruta_opciones.c_str(), 0600), 0);
+  EXPECT_EQ(v->ComprobarArchivoOpciones(), 0);
+  EXPECT_EQ(v->LeerOpciones(), 0);
 }
 
 TEST_F(OpcionesVentana, UnaEscrituraFallidaDejaElArchivoComoEstaba) {

@@ -1,6 +1,7 @@
 // The main window's texts: the built-in ones, a language file from the program folder, the
 // controls that show them, and the names that may not leave the languages folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QMenu>
@@ -92,6 +93,20 @@ TEST_F(Textos, LosControlesConNombreTomanSuTexto) {
   EXPECT_EQ(deshacer->text().toStdString(), "Undo");
   EXPECT_EQ(archivo->title().toStdString(), "&File");
   EXPECT_EQ(nuevo->toolTip().toStdString(), "New document");
+}
+
+// A pipe or a file far larger than any language file is refused at once, never read.
+TEST_F(Textos, UnaTuberiaOUnArchivoEnormeNoSeLeen) {
+  std::filesystem::create_directories(raiz + "languages");
+  ASSERT_EQ(::mkfifo((raiz + "languages/x.lng").c_str(), 0600), 0);
+  EXPECT_EQ(v->CargarIdioma("x"), 0);
+  {
+    std::ofstream f(raiz + "languages/grande.lng", std::ios::binary);
+    f << "1=grande\n";
+  }
+  std::filesystem::resize_file(raiz + "languages/grande.lng", (1 << 20) + 1);
+  EXPECT_EQ(v->CargarIdioma("grande"), 0);
+  EXPECT_EQ(v->nombres_clase[0], "punto");
 }
 
 TEST_F(Textos, NombresQueNoSonDeUnArchivoDeLaCarpeta) {
