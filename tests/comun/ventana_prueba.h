@@ -1,0 +1,108 @@
+// The offscreen main window the interaction tests drive: its one document, the pointer moved in
+// world coordinates, and every answering hook put back at the end.
+#ifndef ZOLT_TESTS_VENTANA_PRUEBA_H
+#define ZOLT_TESTS_VENTANA_PRUEBA_H
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <vector>
+
+#include "app/interaccion/interaccion.h"
+#include "app/principal.h"
+#include "model/copias.h"
+#include "model/enganches.h"
+#include "model/evaluador.h"
+#include "model/fabrica.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/menu_emergente.h"
+#include "view/vista.h"
+
+// An offscreen main window with its one document; the pointer is driven in world coordinates.
+class VentanaDePrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v = new TForm1();
+    v->resize(800, 600);
+    v->show();
+    QApplication::processEvents();
+    v->IniciarVistaDocumento(g_doc_actual);
+    d = g_doc_actual;
+  }
+  void TearDown() override {
+    fijar_respondedor_menu(nullptr);
+    fijar_respondedor_mensajes(nullptr);
+    fijar_respondedor_abrir(nullptr);
+    fijar_respondedor_fuente(nullptr);
+    fijar_respondedor_modal(nullptr);
+    g_texto_indicacion = nullptr;
+    delete v;
+  }
+
+  QPoint cliente(double x, double y) const {
+    const punto_pantalla p = mundo_a_pantalla(x, y);
+    const punto_pantalla o = v->ObtenerOrigenLienzo();
+    return {p.x + o.x, p.y + o.y};
+  }
+  void mover(double x, double y, int teclas = 0) {
+    const QPoint c = cliente(x, y);
+    v->FormMouseMove(teclas, c.x(), c.y());
+  }
+  void pulsar(double x, double y, int boton = BOTON_IZQUIERDO) {
+    const QPoint c = cliente(x, y);
+    v->FormMouseDown(boton, 0, c.x(), c.y());
+  }
+  void soltar(double x, double y, int boton = BOTON_IZQUIERDO) {
+    const QPoint c = cliente(x, y);
+    v->FormMouseUp(boton, 0, c.x(), c.y());
+  }
+  // A click acts on what the last move found: move first, then press and release.
+  void clic(double x, double y, int boton = BOTON_IZQUIERDO) {
+    mover(x, y);
+    pulsar(x, y, boton);
+    soltar(x, y, boton);
+  }
+  // Drags with the move tool from a to b in steps, after the hold has run out.
+  void arrastrar(punto_mundo a, punto_mundo b, int pasos = 5) {
+    mover(a.x, a.y);
+    pulsar(a.x, a.y);
+    v->TimerRetardoTimer();
+    for (int i = 1; i <= pasos; ++i)
+      mover(a.x + (b.x - a.x) * i / pasos, a.y + (b.y - a.y) * i / pasos);
+    soltar(b.x, b.y);
+  }
+
+  elem* crear(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
+              double x = 0, double y = 0, double x2 = 0, double y2 = 0) {
+    peticion_construccion r;
+    limpiar_peticion(&r);
+    r.tipo = tipo;
+    r.padre1 = p1;
+    r.padre2 = p2;
+    r.padre3 = p3;
+    r.x1 = x;
+    r.y1 = y;
+    r.x2 = x2;
+    r.y2 = y2;
+    elem* e = crear_elemento(&r);
+    v->Redibujar();
+    return e;
+  }
+  elem* punto(double x, double y) {
+    return crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, nullptr, x, y);
+  }
+
+  std::vector<int> tipos() const {
+    std::vector<int> t;
+    for (elem* e = d->primero; e; e = e->siguiente) t.push_back(e->tipo);
+    return t;
+  }
+  int cuantos() const { return contar_elementos(d->primero); }
+
+  TForm1* v = nullptr;
+  Documento_zolt* d = nullptr;
+};
+
+#endif
