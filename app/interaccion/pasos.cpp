@@ -499,7 +499,10 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
           if (!anadir_a_lista(c, g_funciones_calculo)) return;
           i = contar_lista(g_funciones_calculo) - 1;
         }
-        if (V_calc) V_calc->InsertarEnExpresion("f" + std::to_string(i + 1) + "(");
+        std::string t(1, 'f');
+        t += std::to_string(i + 1);
+        t += '(';
+        if (V_calc) V_calc->InsertarEnExpresion(t);
       } else {
         int i = buscar_en_lista(c, g_operandos_calculo);
         if (i < 0) {
