@@ -241,7 +241,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         case CLASE_CIRCUNFERENCIA: ligado = estan_ligados(punto, guia); break;
         case CLASE_RECTA:
         case CLASE_SEMIRECTA: ligado = es_primer_padre(punto, guia); break;
-        default: ligado = es_punto(guia); break;
+        default: break;  // a point guide, or any other carrier
       }
       if (ligado)
         CompletarConstruccion();
