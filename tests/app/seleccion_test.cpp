@@ -7,9 +7,11 @@
 
 #include "model/elementos.h"
 #include "platform/lienzo_qimage.h"
-#include "tests/app/interaccion_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 
 namespace {
+
+using Interaccion = VentanaDePrueba;
 
 // Mouse-up of a band: Shift at the press keeps the selection, Ctrl at the release leaves it, a
 // band under 2 units selects nothing.
