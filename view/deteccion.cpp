@@ -320,7 +320,7 @@ void caja_de_ecuacion(const ecuacion* e, punto_mundo& a, punto_mundo& b) {
 }
 
 void caja_de_boton(const boton* bo, punto_mundo& a, punto_mundo& b) {
-  caja_de_etiqueta(bo, fuente_etiqueta_de(bo), " " + recortar(bo->texto) + " ", a, b);
+  caja_de_etiqueta(bo, fuente_etiqueta_de(bo), entre_blancos(recortar(bo->texto)), a, b);
 }
 
 int cerca_de_texto(const texto* t, punto_mundo p) {

@@ -23,6 +23,15 @@ std::string recortar(const std::string& t) {
   return t.substr(a, b - a);
 }
 
+std::string entre_blancos(const std::string& t) {
+  std::string r;
+  r.reserve(t.size() + 2);
+  r += ' ';
+  r += t;
+  r += ' ';
+  return r;
+}
+
 std::string texto_coordenadas(Lienzo& c, coordenadas* e) {
   if (!e) return {};
   elem* x = e->coord_x;

@@ -31,5 +31,7 @@ int es_entero(const std::string& t);
 int hay_linea_no_vacia(const std::vector<std::string>& lineas);
 // Blanks and control characters off both ends.
 std::string recortar(const std::string& t);
+// The text with one blank before and after it (the padding of messages and button faces).
+std::string entre_blancos(const std::string& t);
 
 #endif

@@ -2,6 +2,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
@@ -10,7 +11,6 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/fuentes.h"
-#include "app/interaccion/interaccion.h"
 #include "view/textos.h"
 #include "view/vista.h"
 
@@ -71,11 +71,10 @@ std::string texto_de_un_elemento(const elem* e) {
       t = f->etiqueta->texto;
     else if (f && (f->tipo == TIPO_FUNCION || f->tipo == TIPO_CALCULO))
       t = texto_expresion(static_cast<const funcion*>(f));
-    return " " + t + " ";
+    return entre_blancos(t);
   }
-  std::string t =
-      " " + (es_ejes_con_marca(e) ? texto_palabra_unidad() : texto_nombre_breve_tipo(e->tipo)) +
-      " ";
+  std::string t = entre_blancos(es_ejes_con_marca(e) ? texto_palabra_unidad()
+                                                     : texto_nombre_breve_tipo(e->tipo));
   const int32_t k = clase_de(e);
   if (e->etiqueta && k != CLASE_EJES && k != CLASE_NUMERO && k != CLASE_FUNCION &&
       k != CLASE_COORDENADAS)
@@ -148,14 +147,15 @@ void mostrar_info_cursor(int32_t num, elem** candidatos, double x, double y) {
       g_un_candidato = 0;
     }
     f->FijarCursor(CURSOR_INTERR);
-    g_texto_mensaje_cursor = cortar_en_caracter(" " + texto_mensaje(1000) + " ", MAX_TEXTO_MENSAJE);
+    g_texto_mensaje_cursor =
+        cortar_en_caracter(entre_blancos(texto_mensaje(1000)), MAX_TEXTO_MENSAJE);
     f->MostrarMensajeEstado(texto_mensaje(1000), 1);
   }
 
   tamano_texto medida = c->TextExtent(g_texto_mensaje_cursor);
   if (es_ejes_con_marca(e) || (num == 1 && e->tipo == TIPO_EJES)) {
-    const tamano_texto a = c->TextExtent(" " + texto_nombre_breve_tipo(TIPO_EJES) + " ");
-    const tamano_texto u = c->TextExtent(" " + texto_palabra_unidad() + " ");
+    const tamano_texto a = c->TextExtent(entre_blancos(texto_nombre_breve_tipo(TIPO_EJES)));
+    const tamano_texto u = c->TextExtent(entre_blancos(texto_palabra_unidad()));
     medida.ancho = std::max({medida.ancho, a.ancho, u.ancho});
     medida.alto = std::max({medida.alto, a.alto, u.alto});
   }
