@@ -9,14 +9,17 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/interaccion/interaccion.h"
+#include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
-#include "platform/menu_emergente.h"
 #include "platform/mensajes.h"
+#include "platform/menu_emergente.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
+#include "windows/animac.h"
+#include "windows/calc.h"
 
 TForm1* Form1 = nullptr;
 
@@ -58,6 +61,10 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_mapas_bits[0] = dibujo_.get();
   g_mapas_bits[1] = trazas_.get();
   fijar_limites_plano();
+  bitmap_insertado_ = std::make_unique<TBitmap>();
+  g_bitmap_insertado = bitmap_insertado_.get();
+  V_calc = std::make_unique<TV_calc>();
+  V_animac = std::make_unique<TV_animac>();
   TomarMedidas();
   IniciarInteraccion();
   CrearDocumento();
@@ -74,6 +81,7 @@ TForm1::~TForm1() {
   if (g_mapas_bits[0] == dibujo_.get()) g_mapas_bits[0] = nullptr;
   if (g_mapas_bits[1] == trazas_.get()) g_mapas_bits[1] = nullptr;
   if (g_formulario == this) g_formulario = formulario_por_defecto();
+  if (g_bitmap_insertado == bitmap_insertado_.get()) g_bitmap_insertado = nullptr;
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -89,6 +97,8 @@ Documento_zolt* TForm1::CrearDocumento() {
   g_documentos[static_cast<size_t>(libre)] = d;
   g_doc_actual = d;
   IniciarVistaDocumento(d);
+  // The move tool's accepted kinds hold from the first pointer move.
+  SeleccionarHerramienta(HERR_MOVER, Sel);
   return d;
 }
 

@@ -11,6 +11,8 @@
 #include "model/formulario.h"
 
 class BotonRapido;
+class TV_animac;
+class TV_calc;
 class escritor_binario;
 class lector_binario;
 struct estado_lectura;
@@ -138,7 +140,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   elem* CompletarConstruccion();
   void ReiniciarTrasConstruccion();
   void paso1colorpar();
-  void IniciarArrastre();
+  // Starts a drag of candidate 0; a drag that continues a construction takes no snapshot of
+  // its own, so one undo removes what the construction made.
+  void IniciarArrastre(int guardar = 1);
   // Status texts, prompts, cursors and the candidate chooser.
   void CargarCursores();
   void FijarCursorHerramienta();
@@ -161,15 +165,18 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void EditarElemento();
   void AplicarEdicionElemento();
 
+  // The calculator bar and the animation bar, made once with the window.
+  std::unique_ptr<TV_calc> V_calc;
+  std::unique_ptr<TV_animac> V_animac;
+
   QWidget* Panel1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   BotonRapido *Sel = nullptr, *B_Punto = nullptr, *B_Recta = nullptr, *B_Rayo = nullptr,
               *B_Conica_5p = nullptr, *B_Circunf = nullptr, *B_Circ2pr = nullptr,
               *B_Recta_Para = nullptr, *B_Recta_Perp = nullptr, *B_Segmento = nullptr,
-              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr,
-              *B_Angulo = nullptr, *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr,
-              *B_Mediatriz = nullptr, *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr,
-              *B_vernover = nullptr;
+              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr, *B_Angulo = nullptr,
+              *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr, *B_Mediatriz = nullptr,
+              *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr, *B_vernover = nullptr;
   QTimer* TimerParpadeo = nullptr;
   QTimer* TimerRetardo = nullptr;
   std::string mensaje_cursor;
@@ -193,6 +200,12 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);
   void PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y);
+  elem* PuntoDeClic(elem* c, int x, int y);
+  void CompletarComprobador(punto_mundo w);
+  // The candidate chooser is running the mouse-down again: the button is up already.
+  bool repitiendo_clic_ = false;
+  // The picture the bitmap tool loads; g_bitmap_insertado points to it while the window lives.
+  std::unique_ptr<TBitmap> bitmap_insertado_;
   void DibujarVistaPrevia(punto_mundo w);
   void PasoArrastre(punto_mundo w);
   QLabel* panel_estado_[3] = {nullptr, nullptr, nullptr};

@@ -29,6 +29,8 @@ struct datos_formulario {
   double factor_marca_angulo = 0.13;  // angle-mark radius over the shorter arm
   tFont fuente_nombres{"Arial", 0x00FF00, 10};
   tFont fuente_numeros{"Arial", 0xC0C0C0, 12};
+  tFont fuente_textos{"Arial", 0xC0C0C0, 11};  // new texts, and version-100 texts read
+  int32_t ocultar_intermedios = 1;             // an applied macro's intermediates stay hidden
 
   // --- What the drawing reads ---
   TColor color_fondo = 0x000000;                          // background of new documents

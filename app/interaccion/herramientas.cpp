@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
@@ -22,8 +23,8 @@
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
+#include "windows/animac.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -283,6 +284,20 @@ void TForm1::IniciarInteraccion() {
     evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
     if (repintar) Form1->update();
   };
+  g_tras_eliminacion = [](const registros_vivos& vivos) {
+    if (!vivos.contiene(g_ultimo_bajo_cursor)) g_ultimo_bajo_cursor = nullptr;
+    if (!g_candidatos[0]) {
+      g_un_candidato = 0;
+      g_varios_candidatos = 0;
+    }
+    if (!Form1) return;
+    auto& menu = Form1->candidatos_menu;
+    menu.erase(
+        std::remove_if(menu.begin(), menu.end(), [&](const elem* e) { return !vivos.contiene(e); }),
+        menu.end());
+    if (Form1->V_animac && !vivos.contiene(Form1->V_animac->elemento_actual))
+      Form1->V_animac->elemento_actual = nullptr;
+  };
   herramienta = HERR_MOVER;
   Sel->FijarDown(true);
   FijarCursorHerramienta();
@@ -297,6 +312,7 @@ void TForm1::TerminarInteraccion() {
   g_ultima_posicion_raton = nullptr;
   g_reiniciar_tras_construccion = nullptr;
   g_redibujar_construccion = nullptr;
+  g_tras_eliminacion = nullptr;
   g_puntero_conocido = false;
   g_mapa_fondo_mensaje.reset();
   g_un_candidato = g_varios_candidatos = 0;
