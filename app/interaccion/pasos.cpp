@@ -785,6 +785,8 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         TVcolpar dialogo(this);
         centrar_sobre(&dialogo, this);
         resultado = EjecutarModal(&dialogo);
+        // The scale as OK reads it, however the dialog was closed with OK.
+        if (resultado == 1) dialogo.BokClick();
         escala = dialogo.escala;
       }
       if (resultado == 1 && coloreado) {
