@@ -172,6 +172,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* e) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   TomarMedidas();
+  ColocarBarras();
   update();
 }
 

@@ -23,6 +23,7 @@ class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QPaintEvent;
+class QPixmap;
 class QResizeEvent;
 class QShowEvent;
 class QWidget;
@@ -170,13 +171,38 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<TV_animac> V_animac;
 
   QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   BotonRapido *Sel = nullptr, *B_Punto = nullptr, *B_Recta = nullptr, *B_Rayo = nullptr,
               *B_Conica_5p = nullptr, *B_Circunf = nullptr, *B_Circ2pr = nullptr,
               *B_Recta_Para = nullptr, *B_Recta_Perp = nullptr, *B_Segmento = nullptr,
               *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr, *B_Angulo = nullptr,
               *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr, *B_Mediatriz = nullptr,
-              *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr, *B_vernover = nullptr;
+              *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr, *B_vernover = nullptr,
+              *B_zoom = nullptr, *B_traza = nullptr, *B_redefpun = nullptr, *B_N_longdist = nullptr,
+              *B_N_area = nullptr, *B_N_angulo = nullptr, *B_N_pend = nullptr, *B_N_ejes = nullptr,
+              *B_N_ecoord = nullptr, *B_puncoord = nullptr, *B_N_cuadricula = nullptr,
+              *B_N_rep_fun = nullptr, *B_punto_desp = nullptr, *B_Punto_Sim = nullptr,
+              *B_sim_ax = nullptr, *B_traslac = nullptr, *B_giro = nullptr, *B_homotec = nullptr,
+              *B_inversion = nullptr, *B_comp_1 = nullptr, *B_inbitmap = nullptr,
+              *B_Texto = nullptr, *B_N_tabla = nullptr, *B_vernoverbot = nullptr;
+  // The check palette: its panel and buttons and its hold timer.
+  QWidget* Panel_comp = nullptr;
+  BotonRapido *B_comp_par = nullptr, *B_comp_per = nullptr, *B_comp_pert = nullptr,
+              *B_comp_3pa = nullptr, *B_comp_eq = nullptr;
+  QTimer* TimerPanelComp = nullptr;
+  void ElegirComprobacion(int herramienta);
+  void MostrarPanelComprobar(int mostrar);
+  void M_compClick(int tag);
+  void B_comp_1Click();
+  void B_comp_1MouseDown(int boton, int x, int y);
+  void B_comp_1MouseMove(int x, int y);
+  void B_comp_1MouseUp(int boton, int x, int y);
+  void TimerPanelCompTimer();
+  // Draws the corner mark of a button that holds a palette on its glyph.
+  static void MarcarBotonGrupo(QPixmap& glifo);
+  // Lays the two bars out over the client area.
+  void ColocarBarras();
   QTimer* TimerParpadeo = nullptr;
   QTimer* TimerRetardo = nullptr;
   std::string mensaje_cursor;
@@ -194,6 +220,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
 
  private:
   void TomarMedidas();
+  void CrearPaletaComprobar();
   // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
   void IniciarInteraccion();
   void TerminarInteraccion();

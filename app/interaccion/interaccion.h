@@ -13,6 +13,13 @@
 #include "model/transformaciones.h"
 
 class LienzoQImage;
+class QPixmap;
+
+// The check tool the check palette chose last; a short press on its button selects it again.
+extern int32_t g_comprobacion_elegida;
+
+// Our glyph of a tool's button.
+QPixmap glifo_herramienta(int herramienta);
 
 // Mouse buttons and shift keys as the handlers receive them.
 enum : int { BOTON_IZQUIERDO = 0, BOTON_DERECHO = 1, BOTON_CENTRAL = 2 };

@@ -17,9 +17,11 @@
 #include "model/comprobacion.h"
 #include "model/compuestas.h"
 #include "model/dependencias.h"
+#include "model/expresiones.h"
 #include "model/herramientas.h"
 #include "model/imagen.h"
 #include "model/macros.h"
+#include "model/puntos_interseccion.h"
 #include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
 #include "tests/comun/ventana_prueba.h"
@@ -445,6 +447,43 @@ TEST_F(Pasos, ColorParametricoDeLasCoordenadasYBorrarElNumero) {
   ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
   EXPECT_EQ(uno, dos);
   std::filesystem::remove(ruta);
+}
+
+// A graph of x^3 - x on axes at the origin, and a vertical line at x = 0.5 units: they cross
+// at (20, -15). The offer there is the locus crossing; a click makes a point of it.
+TEST_F(Pasos, PuntoEnElCruceConUnLugar) {
+  vaciar_lista_elementos(d->primero, d->ultimo);
+  v->SeleccionarHerramienta(HERR_MOVER, v->Sel);
+  auto* ej = static_cast<ejes*>(crear(TIPO_EJES, punto(0, 0)));
+  ej->unidad_x = ej->unidad_y = 40;
+  auto* fn = static_cast<funcion*>(reservar_por_tipo(TIPO_FUNCION));
+  fn->fuente = new tFont{};
+  d->ultimo->siguiente = fn;
+  d->ultimo = fn;
+  ASSERT_EQ(compilar_en_funcion(*fn, "X^3-X", {}, {}, FUNCION_Y_DE_X), 1);
+  auto* g = static_cast<lugar*>(crear(TIPO_REPRESENTACION_FUNCION, fn, ej));
+  g->y1 = -2;
+  g->x2 = 2;
+  elem* r = crear(TIPO_RECTA_DOS_PUNTOS, punto(20, 100), punto(20, 200));
+  v->Redibujar();
+  const int n = cuantos();
+  v->B_PuntoClick();
+  mover(21, -14);
+  ASSERT_EQ(g_num_candidatos, 1);
+  ASSERT_EQ(g_candidatos[0]->tipo, TIPO_INTERSECCION);
+  EXPECT_EQ(g_candidatos[0]->param1, INTER_LUGAR);
+  pulsar(21, -14);
+  ASSERT_EQ(cuantos(), n + 1);
+  elem* p = ultimo();
+  EXPECT_EQ(p->tipo, TIPO_PUNTO_INTERSECCION);
+  EXPECT_EQ(p->param1, INTER_LUGAR);
+  EXPECT_EQ(p->padre1, g);
+  EXPECT_EQ(p->padre2, r);
+  EXPECT_NEAR(p->x1, 20, 0.1);
+  EXPECT_NEAR(p->y1, -15, 0.1);
+  // Nothing but the graph and the line near: no offer, the click goes on the line.
+  mover(20, 60);
+  EXPECT_NE(g_candidatos[0] ? g_candidatos[0]->tipo : -1, TIPO_INTERSECCION);
 }
 
 // ---- Pictures ----
