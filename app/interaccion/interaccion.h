@@ -32,6 +32,11 @@ extern int32_t g_doble_clic;
 // The step sequence in progress took its undo snapshot, in that document.
 extern int32_t g_deshacer_guardado;
 extern Documento_zolt* g_doc_deshacer;
+// A '+' or '-' burst on loci is in progress: one undo step for the whole burst.
+extern int g_cambio_puntos_lugar;
+// Snapshots taken so far, and the one the step sequence in progress took.
+extern int64_t g_numero_copia_deshacer;
+extern int64_t g_copia_de_la_secuencia;
 // Phase of the blinking of the picked inputs.
 extern int32_t g_fase_parpadeo;
 // Canvas pixel where a pan began.
