@@ -284,6 +284,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);
   void PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y);
+  void PasoConVentana(elem* c, punto_mundo w, int x, int y);
   elem* PuntoDeClic(elem* c, int x, int y);
   void CompletarComprobador(punto_mundo w);
   // The candidate chooser is running the mouse-down again: the button is up already.
