@@ -102,6 +102,8 @@ Documento_zolt* TForm1::CrearDocumento() {
   auto* d = new Documento_zolt{};
   g_documentos[static_cast<size_t>(libre)] = d;
   g_doc_actual = d;
+  // Hidden elements of another document are not shown in this one.
+  DesactivarVerOculto();
   IniciarVistaDocumento(d);
   // The move tool's accepted kinds hold from the first pointer move.
   SeleccionarHerramienta(HERR_MOVER, Sel);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
 
 #include "model/herramientas.h"
 #include "platform/boton_rapido.h"
@@ -29,11 +30,11 @@ class Paletas : public VentanaDePrueba {
     enviar(b, QEvent::MouseButtonRelease, {14, 14}, Qt::NoButton);
   }
   // Holds the family button until its palette opens, moves onto a member and releases there.
-  void sostener_y_soltar_en(BotonRapido* familia, QTimer* t, void (TForm1::*abrir)(),
+  void sostener_y_soltar_en(BotonRapido* familia, QTimer* t, const std::function<void()>& abrir,
                             BotonRapido* miembro, BotonRapido* primero, int extra_y = 0) {
     enviar(familia, QEvent::MouseButtonPress, {14, 14}, Qt::LeftButton);
     ASSERT_TRUE(t->isActive());
-    (v->*abrir)();
+    abrir();
     ASSERT_TRUE(miembro->parentWidget()->isVisible());
     // The palette's coordinates back into the held button's.
     const QPoint p(miembro->x() + 14 - primero->x() + familia->width() + 3,
@@ -44,8 +45,8 @@ class Paletas : public VentanaDePrueba {
     EXPECT_FALSE(miembro->parentWidget()->isVisible());
   }
   void color_sostenido(BotonRapido* miembro) {
-    sostener_y_soltar_en(v->B_color, v->TimerPanelColor, &TForm1::TimerPanelColorTimer, miembro,
-                         v->B_rojo);
+    sostener_y_soltar_en(
+        v->B_color, v->TimerPanelColor, [this] { v->TimerPanelColorTimer(); }, miembro, v->B_rojo);
   }
 };
 
@@ -152,8 +153,9 @@ TEST_F(Paletas, FormaDeLineaSostenidaYLuegoCorta) {
   elem* a = punto(0, 0);
   elem* b = punto(50, 0);
   elem* s = crear(TIPO_SEGMENTO, a, b);
-  sostener_y_soltar_en(v->B_edit_forma_linea, v->TimerPanelForma, &TForm1::TimerPanelFormaTimer,
-                       v->B_edit_lipray, v->B_edit_linor);
+  sostener_y_soltar_en(
+      v->B_edit_forma_linea, v->TimerPanelForma, [this] { v->TimerPanelFormaTimer(); },
+      v->B_edit_lipray, v->B_edit_linor);
   EXPECT_EQ(v->herramienta, HERR_LINEA_RAYA_PUNTO);
   EXPECT_EQ(g_forma_linea_elegida, HERR_LINEA_RAYA_PUNTO);
   EXPECT_EQ(v->Panel_forma_linea->x(), v->ancho_barra_edicion);
@@ -165,8 +167,9 @@ TEST_F(Paletas, FormaDeLineaSostenidaYLuegoCorta) {
   EXPECT_TRUE(v->B_edit_forma_linea->Down());
   // A point shape on a selection changes the points only.
   a->seleccionado = s->seleccionado = 1;
-  sostener_y_soltar_en(v->B_edit_forma_punto, v->TimerPanelForma, &TForm1::TimerPanelFormaTimer,
-                       v->B_edit_pcruz, v->B_edit_pnor);
+  sostener_y_soltar_en(
+      v->B_edit_forma_punto, v->TimerPanelForma, [this] { v->TimerPanelFormaTimer(); },
+      v->B_edit_pcruz, v->B_edit_pnor);
   EXPECT_EQ(a->estilo, 4);
   EXPECT_EQ(s->estilo, 4);
   EXPECT_EQ(v->herramienta, HERR_MOVER);
@@ -190,8 +193,9 @@ TEST_F(Paletas, ColorParametricoConSuInterruptor) {
   color_sostenido(v->B_colorpar);
   EXPECT_EQ(v->herramienta, HERR_COLOR_PARAMETRICO);
   EXPECT_TRUE(v->B_color->Down());
-  sostener_y_soltar_en(v->B_color_relleno, v->TimerPanelColor, &TForm1::TimerPanelColorTimer,
-                       v->B_colorpar, v->B_rojo, v->B_color->width() + 3);
+  sostener_y_soltar_en(
+      v->B_color_relleno, v->TimerPanelColor, [this] { v->TimerPanelColorTimer(); }, v->B_colorpar,
+      v->B_rojo, v->B_color->width() + 3);
   EXPECT_EQ(v->herramienta, HERR_COLOR_RELLENO_PARAMETRICO);
   EXPECT_TRUE(v->B_color_relleno->Down());
 }
