@@ -672,7 +672,10 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         CopiarSeleccionANombre(c);
       } else {
         std::vector<elem*> lista;
-        if (listar_seleccionados(d->primero, lista) > 0) {
+        listar_seleccionados(d->primero, lista);
+        // A macro's intermediates stay internal: the button would show them.
+        std::erase_if(lista, [](const elem* e) { return e && e->visible == VISIBLE_INTERNO; });
+        if (lista.size() > 1) {
           p->x2 = w.x;
           p->y2 = w.y;
           p->tipo = TIPO_BOTON_OCULTAR_VER;

@@ -66,14 +66,17 @@ class Pasos : public VentanaDePrueba {
     l = crear(TIPO_RECTA_DOS_PUNTOS, punto(-200, -100), punto(-100, -100));
     c1 = crear(TIPO_CIRCUNF_CENTRO_PUNTO, punto(100, 0), punto(150, 0));
     c2 = crear(TIPO_CIRCUNF_CENTRO_PUNTO, punto(150, 0), punto(200, 0));
-    n1 = crear(TIPO_LONGITUD_SEGMENTO, s, nullptr, nullptr, 0, 0, -60, -150);
-    n2 = crear(TIPO_LONGITUD_CIRCUNF, c1, nullptr, nullptr, 0, 0, 40, -150);
-    // Free labels stay where they were put, away from their objects.
-    n1->param2 = n2->param2 = ETIQUETA_SUELTA;
-    n1->x2 = -60;
-    n1->y2 = n2->y2 = -150;
-    n2->x2 = 40;
+    n1 = numero_suelto(TIPO_LONGITUD_SEGMENTO, s, -60, -150);
+    n2 = numero_suelto(TIPO_LONGITUD_CIRCUNF, c1, 40, -150);
     v->Redibujar();
+  }
+  // A measure whose label is loose, so it stays where the scripts click it.
+  elem* numero_suelto(int32_t tipo, elem* padre, double x, double y) {
+    elem* e = crear(tipo, padre, nullptr, nullptr, 0, 0, x, y);
+    e->param2 = ETIQUETA_SUELTA;
+    e->x2 = x;
+    e->y2 = y;
+    return e;
   }
   std::vector<int> hechos(int desde) const {
     const std::vector<int> t = tipos();
@@ -280,12 +283,8 @@ TEST_F(Pasos, LimitesDeTrazasYOperandos) {
   // 23 numbers: the 23rd letter is refused; a listed number reuses its letter.
   std::vector<elem*> nums;
   for (int i = 0; i < 23; ++i) {
-    nums.push_back(crear(TIPO_LONGITUD_SEGMENTO, s, nullptr, nullptr, 0, 0, -350 + 90 * (i % 6),
-                         -180 - 25 * (i / 6)));
-    // Free labels, each where it was put, not stacked on the segment.
-    nums.back()->param2 = ETIQUETA_SUELTA;
-    nums.back()->x2 = -350 + 90 * (i % 6);
-    nums.back()->y2 = -180 - 25 * (i / 6);
+    nums.push_back(
+        numero_suelto(TIPO_LONGITUD_SEGMENTO, s, -350 + 90 * (i % 6), -180 - 25 * (i / 6)));
   }
   v->Redibujar();
   v->CalcularClick();
@@ -406,7 +405,7 @@ TEST_F(Pasos, TextoPorSuVentana) {
   v->B_TextoClick();
   clic(nada.x, nada.y);
   // At the click's screen pixel (well inside the screen here).
-  EXPECT_EQ(donde, v->mapToGlobal(cliente(nada.x, nada.y)));
+  EXPECT_EQ(donde, v->Cliente()->mapToGlobal(cliente(nada.x, nada.y)));
   ASSERT_EQ(cuantos(), n + 1);
   ASSERT_EQ(ultimo()->tipo, TIPO_TEXTO);
   EXPECT_EQ(static_cast<texto*>(ultimo())->lineas, (std::vector<std::string>{"hola", "mundo"}));
@@ -624,22 +623,22 @@ TEST_F(Pasos, LaPrimeraPulsacionSobreUnPuntoLoArrastra) {
   EXPECT_EQ(g_clases_aceptadas[CLASE_PUNTO], 1);
   elem* p = punto(20, 20);
   const QPoint c = cliente(20, 20);
-  QMouseEvent m(QEvent::MouseMove, QPointF(c), QPointF(v->mapToGlobal(c)), Qt::NoButton,
+  QMouseEvent m(QEvent::MouseMove, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)), Qt::NoButton,
                 Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &m);
-  QMouseEvent pr(QEvent::MouseButtonPress, QPointF(c), QPointF(v->mapToGlobal(c)), Qt::LeftButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &pr);
+  QApplication::sendEvent(v->Cliente(), &m);
+  QMouseEvent pr(QEvent::MouseButtonPress, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)),
+                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v->Cliente(), &pr);
   EXPECT_EQ(g_arrastrando, 1);
   EXPECT_EQ(v->banda_activa, 0);
   v->TimerRetardoTimer();
   const QPoint c2 = cliente(60, 40);
-  QMouseEvent m2(QEvent::MouseMove, QPointF(c2), QPointF(v->mapToGlobal(c2)), Qt::NoButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &m2);
-  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(c2), QPointF(v->mapToGlobal(c2)),
+  QMouseEvent m2(QEvent::MouseMove, QPointF(c2), QPointF(v->Cliente()->mapToGlobal(c2)),
+                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v->Cliente(), &m2);
+  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(c2), QPointF(v->Cliente()->mapToGlobal(c2)),
                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &r);
+  QApplication::sendEvent(v->Cliente(), &r);
   EXPECT_NEAR(p->x1, 60, 1.5);
   EXPECT_NEAR(p->y1, 40, 1.5);
 }
