@@ -69,19 +69,15 @@ struct fila_huella {
 // The pen as the rasteriser sees it.
 struct pluma {
   bool nula = false;
-  int ancho = 1;                      // 1 .. ANCHO_MAXIMO_LAPIZ
-  EstiloLapiz estilo = LAPIZ_SOLIDO;  // solid for wide pens
-  std::vector<fila_huella> huella;    // pixels within ancho/2 of the centre
+  int ancho = 1;                        // 1 .. ANCHO_MAXIMO_LAPIZ
+  EstiloLapiz estilo = LAPIZ_SOLIDO;    // solid for wide pens
+  std::span<const fila_huella> huella;  // pixels within ancho/2 of the centre
 };
 
-pluma pluma_de(const lapiz_lienzo& l) {
-  pluma p;
-  p.nula = l.estilo == LAPIZ_NULO;
-  p.ancho = std::clamp(l.ancho, 1, ANCHO_MAXIMO_LAPIZ);
-  p.estilo = p.ancho > 1 ? LAPIZ_SOLIDO : l.estilo;
-  if (p.ancho == 1) return p;
-  int lo = -(p.ancho / 2), hi = lo + p.ancho - 1;
-  double c = (lo + hi) / 2.0, r2 = p.ancho * p.ancho / 4.0 + 1e-9;
+std::vector<fila_huella> hacer_huella(int ancho) {
+  std::vector<fila_huella> v;
+  int lo = -(ancho / 2), hi = lo + ancho - 1;
+  double c = (lo + hi) / 2.0, r2 = ancho * ancho / 4.0 + 1e-9;
   for (int dy = lo; dy <= hi; ++dy) {
     int x0 = hi + 1, x1 = lo - 1;
     for (int dx = lo; dx <= hi; ++dx) {
@@ -90,8 +86,27 @@ pluma pluma_de(const lapiz_lienzo& l) {
         x1 = std::max(x1, dx);
       }
     }
-    if (x0 <= x1) p.huella.push_back({dy, x0, x1});
+    if (x0 <= x1) v.push_back({dy, x0, x1});
   }
+  return v;
+}
+
+// Footprints are made once per width, not per call.
+std::span<const fila_huella> huella_de(int ancho) {
+  static const std::vector<std::vector<fila_huella>> tabla = [] {
+    std::vector<std::vector<fila_huella>> t(ANCHO_MAXIMO_LAPIZ + 1);
+    for (int a = 2; a <= ANCHO_MAXIMO_LAPIZ; ++a) t[size_t(a)] = hacer_huella(a);
+    return t;
+  }();
+  return tabla[size_t(ancho)];
+}
+
+pluma pluma_de(const lapiz_lienzo& l) {
+  pluma p;
+  p.nula = l.estilo == LAPIZ_NULO;
+  p.ancho = std::clamp(l.ancho, 1, ANCHO_MAXIMO_LAPIZ);
+  p.estilo = p.ancho > 1 ? LAPIZ_SOLIDO : l.estilo;
+  if (p.ancho > 1) p.huella = huella_de(p.ancho);
   return p;
 }
 
@@ -104,7 +119,7 @@ struct tramo {
 // The pixels one call changes, clipped to the image as they are added.
 class Cobertura {
  public:
-  Cobertura(int w, int h) : w(w), h(h) {}
+  Cobertura(int w, int h, std::vector<tramo>& t) : w(w), h(h), tramos(t) { tramos.clear(); }
   void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
     if (y < 0 || y >= h) return;
     x0 = std::max<ll>(x0, 0);
@@ -124,7 +139,7 @@ class Cobertura {
     tramos.push_back({int(y), int(x0), int(x1), de_pluma});
   }
   const int w, h;
-  std::vector<tramo> tramos;
+  std::vector<tramo>& tramos;
 };
 
 uint32_t combinar(uint32_t d, uint32_t rgb, ModoLapiz m) {
@@ -162,7 +177,8 @@ void unir(std::vector<tramo>& v) {
 
 // Writes the covered pixels once each: pen runs in the pen colour, brush runs where no pen
 // run lies in the brush colour.
-void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, ModoLapiz m) {
+void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, ModoLapiz m,
+            std::vector<tramo>& p, std::vector<tramo>& b) {
   if (c.tramos.empty()) return;
   std::vector<tramo>& t = c.tramos;
   auto por_fila = [](const tramo& a, const tramo& b) { return a.y < b.y; };
@@ -175,7 +191,6 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
   uchar* const bits = img.bits();
   const qsizetype bpl = img.bytesPerLine();
   auto fila_de = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * bpl); };
-  std::vector<tramo> p, b;
   for (size_t i = 0; i < t.size();) {
     size_t j = i;
     if ((i + 1 == t.size() || t[i + 1].y != t[i].y) && t[i].pluma) {
@@ -257,6 +272,74 @@ class Directo {
   ModoLapiz modo_;
 };
 
+// Only the runs of one ink: a copy-mode outline writes its gaps first and its pen over them,
+// as the coverage would (pen over brush).
+template <class S>
+struct SoloTinta {
+  S& d;
+  bool pluma;
+  const int w, h;
+  SoloTinta(S& d, bool pluma) : d(d), pluma(pluma), w(d.w), h(d.h) {}
+  void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
+    if (de_pluma == pluma) d.Anadir(y, x0, x1, de_pluma);
+  }
+};
+
+// A wide pen's stamps gathered into one span per row, written when the segment ends. Only for
+// copy mode, where a pixel written twice gives the same result: a stamp that does not touch
+// its row's span writes that span out first.
+class Tramos {
+ public:
+  Tramos(Directo& d, std::vector<int>& lo, std::vector<int>& hi)
+      : w(d.w), h(d.h), d_(d), lo_(lo), hi_(hi) {
+    if (lo_.size() < size_t(h)) {
+      lo_.assign(size_t(h), 1);
+      hi_.assign(size_t(h), 0);
+    }
+  }
+  void Anadir(ll y, ll x0, ll x1, bool) {
+    if (y < 0 || y >= h) return;
+    x0 = std::max<ll>(x0, 0);
+    x1 = std::min<ll>(x1, w - 1);
+    if (x0 > x1) return;
+    int& l = lo_[size_t(y)];
+    int& r = hi_[size_t(y)];
+    if (l > r) {
+      l = int(x0);
+      r = int(x1);
+      ymin_ = std::min<ll>(ymin_, y);
+      ymax_ = std::max<ll>(ymax_, y);
+      return;
+    }
+    if (x0 > r + 1 || x1 + 1 < l) {
+      d_.Anadir(y, l, r, true);
+      l = int(x0);
+      r = int(x1);
+      return;
+    }
+    l = std::min(l, int(x0));
+    r = std::max(r, int(x1));
+  }
+  void Vaciar() {
+    for (ll y = ymin_; y <= ymax_; ++y) {
+      int& l = lo_[size_t(y)];
+      int& r = hi_[size_t(y)];
+      if (l <= r) d_.Anadir(y, l, r, true);
+      l = 1;
+      r = 0;
+    }
+    ymin_ = h;
+    ymax_ = -1;
+  }
+  const int w, h;
+
+ private:
+  Directo& d_;
+  std::vector<int>& lo_;
+  std::vector<int>& hi_;
+  ll ymin_ = h, ymax_ = -1;
+};
+
 // A line from (x0, y0) to (x1, y1): the pixels at steps 0 .. n-1 of the longer axis (n the
 // longer distance), and step n too when con_ultimo. Only the steps that can reach the image
 // are visited, so ends far outside cost nothing. paso counts pattern steps across segments.
@@ -330,7 +413,8 @@ void trazo(S& c, const pluma& p, bool huecos, std::span<const punto_lienzo> pts,
 
 // Even-odd fill sampled at the integer points: an edge's left and top sides are inside, its
 // right and bottom sides outside, so a square from (0, 0) to (4, 4) fills 0 .. 3.
-void relleno_poligono(Cobertura& c, std::span<const punto_lienzo> pts) {
+template <class S>
+void relleno_poligono(S& c, std::span<const punto_lienzo> pts, std::vector<ll>& xs) {
   const size_t n = pts.size();
   if (n < 3) return;
   ll ymin = pts[0].y, ymax = pts[0].y;
@@ -339,7 +423,6 @@ void relleno_poligono(Cobertura& c, std::span<const punto_lienzo> pts) {
     ymax = std::max<ll>(ymax, q.y);
   }
   const ll ya = std::max<ll>(ymin, 0), yb = std::min<ll>(ymax - 1, c.h - 1);
-  std::vector<ll> xs;
   for (ll y = ya; y <= yb; ++y) {
     xs.clear();
     for (size_t k = 0; k < n; ++k) {
@@ -364,7 +447,8 @@ bool normalizar(ll& x1, ll& y1, ll& x2, ll& y2) {
   return x1 < x2 && y1 < y2;
 }
 
-void figura_rectangulo(Cobertura& c, const pluma& p, bool solido, ll x1, ll y1, ll x2, ll y2) {
+template <class S>
+void figura_rectangulo(S& c, const pluma& p, bool solido, ll x1, ll y1, ll x2, ll y2) {
   if (!normalizar(x1, y1, x2, y2)) return;
   if (p.nula) {
     if (!solido) return;
@@ -439,8 +523,9 @@ struct arco {
 
 // Ellipse or elliptic arc: the outline is the ring between the ellipse widened by half the pen
 // and the inside of the one narrowed by half the pen; the brush fills that inside.
-void figura_elipse(Cobertura& c, const pluma& p, bool solido, bool rellenar, ll x1, ll y1, ll x2,
-                   ll y2, const arco* arc) {
+template <class S>
+void figura_elipse(S& c, const pluma& p, bool solido, bool rellenar, ll x1, ll y1, ll x2, ll y2,
+                   const arco* arc) {
   if (!normalizar(x1, y1, x2, y2)) return;
   const double ext = (p.ancho - 1) / 2.0;
   const elipse f{(x1 + x2) / 2.0, (y1 + y2) / 2.0, (x2 - x1) / 2.0, (y2 - y1) / 2.0};
@@ -502,7 +587,14 @@ void figura_elipse(Cobertura& c, const pluma& p, bool solido, bool rellenar, ll 
     antes = ahora;
     ahora = despues;
     ll lo, ro, li = 0, ri = -1;
-    if (!fila_elipse(fo, y, lo, ro)) continue;
+    if (ext == 0) {
+      // A 1-pixel pen: the outer ellipse is the inner one, whose row is already known.
+      if (!b.hay) continue;
+      lo = b.l;
+      ro = b.r;
+    } else if (!fila_elipse(fo, y, lo, ro)) {
+      continue;
+    }
     bool interior = a.hay && b.hay && d.hay;
     if (interior) {
       li = std::max({b.l + 1, a.l, d.l});
@@ -563,6 +655,13 @@ bool toca_imagen(std::span<const punto_lienzo> pts, int ancho_pluma, int w, int 
 
 }  // namespace
 
+// Buffers kept from call to call, so drawing allocates nothing once they have grown.
+struct LienzoQImage::Memoria {
+  std::vector<tramo> tramos, pluma, pincel;
+  std::vector<ll> cortes;
+  std::vector<int> fila_lo, fila_hi;
+};
+
 QString familia_de_fuente(const std::string& nombre) {
   const QString n = QString::fromUtf8(nombre.data(), qsizetype(nombre.size())).trimmed();
   if (n.isEmpty()) return QStringLiteral("Liberation Sans");
@@ -601,7 +700,7 @@ TColor color_de_rgb(QRgb c) {
   return TColor(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
 }
 
-LienzoQImage::LienzoQImage(int ancho, int alto, TColor fondo) {
+LienzoQImage::LienzoQImage(int ancho, int alto, TColor fondo) : mem_(std::make_unique<Memoria>()) {
   img_ = QImage(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
   if (!img_.isNull()) img_.fill(rgb_de_color(fondo));
 }
@@ -664,45 +763,81 @@ void LienzoQImage::LineTo(int x, int y) {
 void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
   if (p.nula || !toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
+  const bool huecos = pincel.estilo == PINCEL_SOLIDO;
   if (p.ancho == 1) {
     Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
-    trazo(d, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
+    trazo(d, p, huecos, puntos, false);
     return;
   }
-  Cobertura c(Ancho(), Alto());
-  trazo(c, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  if (lapiz.modo == MODO_COPIA) {
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    Tramos t(d, mem_->fila_lo, mem_->fila_hi);
+    ll paso = 0;
+    for (size_t i = 0; i + 1 < puntos.size(); ++i) {
+      linea(t, p, huecos, puntos[i].x, puntos[i].y, puntos[i + 1].x, puntos[i + 1].y, paso, true);
+      t.Vaciar();
+    }
+    return;
+  }
+  Cobertura c(Ancho(), Alto(), mem_->tramos);
+  trazo(c, p, huecos, puntos, false);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel);
 }
 
 void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
   if (!toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
   const bool solido = pincel.estilo == PINCEL_SOLIDO;
-  Cobertura c(Ancho(), Alto());
-  if (solido) relleno_poligono(c, puntos);
+  if (lapiz.modo == MODO_COPIA) {
+    // Brush first, pen over it: what the coverage gives when the pen wins over the brush.
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    if (solido) relleno_poligono(d, puntos, mem_->cortes);
+    if (p.nula || puntos.size() < 2) return;
+    if (p.ancho == 1) {
+      if (solido && p.estilo != LAPIZ_SOLIDO) {
+        SoloTinta<Directo> huecos(d, false);
+        trazo(huecos, p, true, puntos, true);
+      }
+      SoloTinta<Directo> tinta(d, true);
+      trazo(tinta, p, false, puntos, true);
+      return;
+    }
+    Tramos t(d, mem_->fila_lo, mem_->fila_hi);
+    ll paso = 0;
+    const size_t n = puntos.size();
+    for (size_t i = 0; i < n; ++i) {
+      const punto_lienzo& a = puntos[i];
+      const punto_lienzo& b = puntos[(i + 1) % n];
+      linea(t, p, false, a.x, a.y, b.x, b.y, paso, true);
+      t.Vaciar();
+    }
+    return;
+  }
+  Cobertura c(Ancho(), Alto(), mem_->tramos);
+  if (solido) relleno_poligono(c, puntos, mem_->cortes);
   trazo(c, p, solido, puntos, true);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel);
 }
 
+// Rectangles, ellipses and arcs cover each pixel once, by disjoint runs: they are written as
+// they are found.
 void LienzoQImage::Rectangle(int x1, int y1, int x2, int y2) {
-  Cobertura c(Ancho(), Alto());
-  figura_rectangulo(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, x1, y1, x2, y2);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  figura_rectangulo(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, x1, y1, x2, y2);
 }
 
 void LienzoQImage::FillRect(int x1, int y1, int x2, int y2) {
   if (pincel.estilo != PINCEL_SOLIDO) return;
-  pluma nula;
-  nula.nula = true;
-  Cobertura c(Ancho(), Alto());
-  figura_rectangulo(c, nula, true, x1, y1, x2, y2);
-  pintar(img_, c, lapiz.color, pincel.color, MODO_COPIA);
+  ll a = x1, b = y1, c = x2, e = y2;
+  if (!normalizar(a, b, c, e)) return;
+  Directo d(img_, lapiz.color, pincel.color, MODO_COPIA);
+  for (ll y = std::max<ll>(b, 0); y <= std::min<ll>(e - 1, Alto() - 1); ++y)
+    d.Anadir(y, a, c - 1, false);
 }
 
 void LienzoQImage::Ellipse(int x1, int y1, int x2, int y2) {
-  Cobertura c(Ancho(), Alto());
-  figura_elipse(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, true, x1, y1, x2, y2, nullptr);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, true, x1, y1, x2, y2, nullptr);
 }
 
 void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -722,9 +857,8 @@ void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     // (y grows downwards) tells a tiny sweep from an almost full one.
     if (a.barrido == 0) a.barrido = cruz < 0 ? 1e-12 : DOS_PI;
   }
-  Cobertura c(Ancho(), Alto());
-  figura_elipse(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);
 }
 
 tamano_texto LienzoQImage::TextExtent(const std::string& texto) {
@@ -746,9 +880,8 @@ void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
     return;
   }
   if (pincel.estilo == PINCEL_SOLIDO) {
-    Cobertura c(Ancho(), Alto());
-    for (ll fy = y; fy < ll(y) + h; ++fy) c.Anadir(fy, x, ll(x) + w - 1, false);
-    pintar(img_, c, pincel.color, pincel.color, MODO_COPIA);
+    Directo d(img_, pincel.color, pincel.color, MODO_COPIA);
+    for (ll fy = y; fy < ll(y) + h; ++fy) d.Anadir(fy, x, ll(x) + w - 1, false);
   }
   QPainter& p = Pintor();
   p.setFont(f);

@@ -72,6 +72,8 @@ class LienzoQImage : public Lienzo {
   QPainter& Pintor();
   const QFont& FuenteActual();
 
+  struct Memoria;
+  std::unique_ptr<Memoria> mem_;
   QImage img_;
   std::unique_ptr<QPainter> pintor_;
   fuente_lienzo fuente_hecha_;  // the canvas font fuente_qt_ was made from
