@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -502,6 +504,18 @@ struct elipse {
   double cx, cy, a, b;
 };
 
+// floor and ceil without a library call; the same values.
+double piso(double v) {
+  if (!(std::fabs(v) < 4e15)) return std::floor(v);
+  const double t = double(ll(v));
+  return t > v ? t - 1 : t;
+}
+double techo(double v) {
+  if (!(std::fabs(v) < 4e15)) return std::ceil(v);
+  const double t = double(ll(v));
+  return t < v ? t + 1 : t;
+}
+
 bool fila_elipse(const elipse& e, ll y, ll& l, ll& r) {
   if (e.a <= 0 || e.b <= 0) return false;
   const double t = (double(y) + 0.5 - e.cy) / e.b;
@@ -509,7 +523,7 @@ bool fila_elipse(const elipse& e, ll y, ll& l, ll& r) {
   if (q < -1e-12) return false;
   if (q < 0) q = 0;
   const double s = e.a * std::sqrt(q);
-  const double lo = std::ceil(e.cx - s - 0.5 - 1e-7), hi = std::floor(e.cx + s - 0.5 + 1e-7);
+  const double lo = techo(e.cx - s - 0.5 - 1e-7), hi = piso(e.cx + s - 0.5 + 1e-7);
   if (lo > hi) return false;
   l = ll(lo);
   r = ll(hi);
@@ -660,6 +674,13 @@ struct LienzoQImage::Memoria {
   std::vector<tramo> tramos, pluma, pincel;
   std::vector<ll> cortes;
   std::vector<int> fila_lo, fila_hi;
+  // Metrics of the current font and the widths of the texts measured with it: labels are
+  // measured and written again at every redraw.
+  std::optional<QFontMetrics> metricas;
+  int alto = 0, ascenso = 0;
+  std::unordered_map<std::string, int> anchos;
+  bool fuente_en_pintor = false;
+  QRgb color_en_pintor = 0;
 };
 
 QString familia_de_fuente(const std::string& nombre) {
@@ -719,6 +740,11 @@ QPainter& LienzoQImage::Pintor() {
     pintor_ = std::make_unique<QPainter>(&img_);
     pintor_->setRenderHint(QPainter::Antialiasing, false);
     pintor_->setRenderHint(QPainter::TextAntialiasing, false);
+    pintor_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // A new painter has the default font and a black pen.
+    mem_->fuente_en_pintor = false;
+    mem_->color_en_pintor = QColor(Qt::black).rgb();
+    pintor_->setPen(QColor::fromRgb(mem_->color_en_pintor));
   }
   return *pintor_;
 }
@@ -742,14 +768,31 @@ void LienzoQImage::Redimensionar(int ancho, int alto, TColor fondo) {
 }
 
 const QFont& LienzoQImage::FuenteActual() {
-  fuente_lienzo sin_color = fuente;
-  sin_color.color = 0;
-  if (!fuente_valida_ || !(sin_color == fuente_hecha_)) {
-    fuente_qt_ = fuente_qt(sin_color);
-    fuente_hecha_ = sin_color;
+  const fuente_lienzo& a = fuente;
+  const fuente_lienzo& b = fuente_hecha_;
+  const bool igual = a.tamano == b.tamano && a.negrita == b.negrita && a.cursiva == b.cursiva &&
+                     a.subrayado == b.subrayado && a.tachado == b.tachado && a.nombre == b.nombre;
+  if (!fuente_valida_ || !igual) {
+    fuente_hecha_ = fuente;
+    fuente_hecha_.color = 0;
+    fuente_qt_ = fuente_qt(fuente_hecha_);
     fuente_valida_ = true;
+    mem_->metricas.emplace(fuente_qt_);
+    mem_->alto = mem_->metricas->height();
+    mem_->ascenso = mem_->metricas->ascent();
+    mem_->anchos.clear();
+    mem_->fuente_en_pintor = false;
   }
   return fuente_qt_;
+}
+
+int LienzoQImage::AnchoTexto(const std::string& texto, const QString& s) {
+  auto it = mem_->anchos.find(texto);
+  if (it != mem_->anchos.end()) return it->second;
+  const int w = mem_->metricas->horizontalAdvance(s);
+  if (mem_->anchos.size() > 4096) mem_->anchos.clear();
+  mem_->anchos.emplace(texto, w);
+  return w;
 }
 
 void LienzoQImage::MoveTo(int x, int y) { pos_ = {x, y}; }
@@ -862,18 +905,16 @@ void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 }
 
 tamano_texto LienzoQImage::TextExtent(const std::string& texto) {
-  const QFont& f = FuenteActual();
-  const QFontMetrics fm(f);
+  FuenteActual();
   const QString s = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-  return {fm.horizontalAdvance(s), fm.height()};
+  return {AnchoTexto(texto, s), mem_->alto};
 }
 
 void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
   if (texto.empty() || img_.isNull()) return;
   const QFont& f = FuenteActual();
-  const QFontMetrics fm(f);
   const QString s = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-  const ll w = fm.horizontalAdvance(s), h = fm.height();
+  const ll w = AnchoTexto(texto, s), h = mem_->alto;
   // Far outside: nothing (also keeps huge coordinates away from the painter).
   const ll m = h + 16;
   if (ll(x) + w + m <= 0 || ll(y) + h + m <= 0 || ll(x) - m >= Ancho() || ll(y) - m >= Alto()) {
@@ -884,10 +925,16 @@ void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
     for (ll fy = y; fy < ll(y) + h; ++fy) d.Anadir(fy, x, ll(x) + w - 1, false);
   }
   QPainter& p = Pintor();
-  p.setFont(f);
-  p.setPen(QColor::fromRgb(rgb_de_color(fuente.color)));
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawText(QPoint(x, y + fm.ascent()), s);
+  if (!mem_->fuente_en_pintor) {
+    p.setFont(f);
+    mem_->fuente_en_pintor = true;
+  }
+  const QRgb color = rgb_de_color(fuente.color);
+  if (color != mem_->color_en_pintor) {
+    p.setPen(QColor::fromRgb(color));
+    mem_->color_en_pintor = color;
+  }
+  p.drawText(QPoint(x, y + mem_->ascenso), s);
 }
 
 void LienzoQImage::SetPixel(int x, int y, TColor color) {

@@ -71,6 +71,7 @@ class LienzoQImage : public Lienzo {
   void TerminarPintor();
   QPainter& Pintor();
   const QFont& FuenteActual();
+  int AnchoTexto(const std::string& texto, const QString& s);
 
   struct Memoria;
   std::unique_ptr<Memoria> mem_;
