@@ -163,6 +163,49 @@ void escribir(uint32_t* fila, int x0, int x1, uint32_t rgb, ModoLapiz m) {
   for (int x = x0; x <= x1; ++x) fila[x] = combinar(fila[x], rgb, m);
 }
 
+// A run of row y (w pixels wide) with the keys, when installed: noted, keyed or tested.
+void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb, ModoLapiz m,
+                     claves_lienzo* k) {
+  if (!k) {
+    escribir(fila, x0, x1, rgb, m);
+    return;
+  }
+  switch (k->modo) {
+    case claves_lienzo::ANOTAR:
+      escribir(fila, x0, x1, rgb, m);
+      k->Anotar(y, x0, x1);
+      return;
+    case claves_lienzo::ESCRIBIR:
+      escribir(fila, x0, x1, rgb, m);
+      std::fill(k->buffer + size_t(y) * size_t(w) + size_t(x0),
+                k->buffer + size_t(y) * size_t(w) + size_t(x1) + 1, k->clave);
+      return;
+    case claves_lienzo::PROBAR: {
+      const uint32_t* kb = k->buffer + size_t(y) * size_t(w);
+      int a = INT_MAX, b = INT_MIN;
+      for (int x = x0; x <= x1; ++x) {
+        if (kb[x] >= k->clave) continue;
+        fila[x] = combinar(fila[x], rgb, m);
+        a = std::min(a, x);
+        b = x;
+      }
+      k->Anotar(y, a, b);
+      return;
+    }
+  }
+}
+
+// One pixel whose new value is already known (pictures, block copies, text).
+void poner_valor(uint32_t* fila, int y, int w, int x, uint32_t v, claves_lienzo* k) {
+  if (k && k->modo == claves_lienzo::PROBAR) {
+    if (k->buffer[size_t(y) * size_t(w) + size_t(x)] >= k->clave) return;
+  } else if (k && k->modo == claves_lienzo::ESCRIBIR) {
+    k->buffer[size_t(y) * size_t(w) + size_t(x)] = k->clave;
+  }
+  fila[x] = v;
+  if (k && k->modo != claves_lienzo::ESCRIBIR) k->Anotar(y, x, x);
+}
+
 // Sorted runs of one ink of one row, merged.
 void unir(std::vector<tramo>& v) {
   std::sort(v.begin(), v.end(), [](const tramo& a, const tramo& b) { return a.x0 < b.x0; });
@@ -180,7 +223,7 @@ void unir(std::vector<tramo>& v) {
 // Writes the covered pixels once each: pen runs in the pen colour, brush runs where no pen
 // run lies in the brush colour.
 void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, ModoLapiz m,
-            std::vector<tramo>& p, std::vector<tramo>& b) {
+            std::vector<tramo>& p, std::vector<tramo>& b, claves_lienzo* cl) {
   if (c.tramos.empty()) return;
   std::vector<tramo>& t = c.tramos;
   auto por_fila = [](const tramo& a, const tramo& b) { return a.y < b.y; };
@@ -196,7 +239,7 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
   for (size_t i = 0; i < t.size();) {
     size_t j = i;
     if ((i + 1 == t.size() || t[i + 1].y != t[i].y) && t[i].pluma) {
-      escribir(fila_de(t[i].y), t[i].x0, t[i].x1, rgb_pluma, m);
+      escribir_claves(fila_de(t[i].y), t[i].y, img.width(), t[i].x0, t[i].x1, rgb_pluma, m, cl);
       ++i;
       continue;
     }
@@ -213,11 +256,11 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
           x1 = std::max(x1, t[k].x1);
           continue;
         }
-        escribir(fila, x0, x1, rgb_pluma, m);
+        escribir_claves(fila, t[i].y, img.width(), x0, x1, rgb_pluma, m, cl);
         x0 = t[k].x0;
         x1 = t[k].x1;
       }
-      escribir(fila, x0, x1, rgb_pluma, m);
+      escribir_claves(fila, t[i].y, img.width(), x0, x1, rgb_pluma, m, cl);
       i = j;
       continue;
     }
@@ -226,7 +269,7 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
     for (size_t k = i; k < j; ++k) (t[k].pluma ? p : b).push_back(t[k]);
     unir(p);
     unir(b);
-    for (const tramo& r : p) escribir(fila, r.x0, r.x1, rgb_pluma, m);
+    for (const tramo& r : p) escribir_claves(fila, r.y, img.width(), r.x0, r.x1, rgb_pluma, m, cl);
     size_t k = 0;
     for (const tramo& r : b) {
       int x = r.x0;
@@ -238,7 +281,7 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
         }
         int fin = r.x1;
         if (k < p.size()) fin = std::min(fin, p[k].x0 - 1);
-        escribir(fila, x, fin, rgb_pincel, m);
+        escribir_claves(fila, r.y, img.width(), x, fin, rgb_pincel, m, cl);
         x = fin + 1;
       }
     }
@@ -249,21 +292,22 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
 // Writes each run as it comes: for 1-pixel strokes, whose pixels are distinct anyway.
 class Directo {
  public:
-  Directo(QImage& img, TColor pluma_color, TColor pincel_color, ModoLapiz m)
+  Directo(QImage& img, TColor pluma_color, TColor pincel_color, ModoLapiz m, claves_lienzo* k)
       : w(img.width()),
         h(img.height()),
         bits_(img.isNull() ? nullptr : img.bits()),
         bpl_(img.bytesPerLine()),
         pluma_(rgb_de_color(pluma_color) & RGB),
         pincel_(rgb_de_color(pincel_color) & RGB),
-        modo_(m) {}
+        modo_(m),
+        claves_(k) {}
   void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
     if (y < 0 || y >= h) return;
     x0 = std::max<ll>(x0, 0);
     x1 = std::min<ll>(x1, w - 1);
     if (x0 > x1) return;
-    escribir(reinterpret_cast<uint32_t*>(bits_ + y * bpl_), int(x0), int(x1),
-             de_pluma ? pluma_ : pincel_, modo_);
+    escribir_claves(reinterpret_cast<uint32_t*>(bits_ + y * bpl_), int(y), w, int(x0), int(x1),
+                    de_pluma ? pluma_ : pincel_, modo_, claves_);
   }
   const int w, h;
 
@@ -272,6 +316,7 @@ class Directo {
   qsizetype bpl_;
   uint32_t pluma_, pincel_;
   ModoLapiz modo_;
+  claves_lienzo* claves_;
 };
 
 // Only the runs of one ink: a copy-mode outline writes its gaps first and its pen over them,
@@ -676,6 +721,8 @@ struct LienzoQImage::Memoria {
   std::vector<int> fila_lo, fila_hi;
   // Metrics of the current font and the widths of the texts measured with it: labels are
   // measured and written again at every redraw.
+  std::vector<uint32_t> fila_bloque;
+  QImage mascara;
   std::optional<QFontMetrics> metricas;
   int alto = 0, ascenso = 0;
   std::unordered_map<std::string, int> anchos;
@@ -808,12 +855,12 @@ void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   if (p.nula || !toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
   const bool huecos = pincel.estilo == PINCEL_SOLIDO;
   if (p.ancho == 1) {
-    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
     trazo(d, p, huecos, puntos, false);
     return;
   }
   if (lapiz.modo == MODO_COPIA) {
-    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
     Tramos t(d, mem_->fila_lo, mem_->fila_hi);
     ll paso = 0;
     for (size_t i = 0; i + 1 < puntos.size(); ++i) {
@@ -824,7 +871,7 @@ void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   }
   Cobertura c(Ancho(), Alto(), mem_->tramos);
   trazo(c, p, huecos, puntos, false);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel, claves);
 }
 
 void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
@@ -833,7 +880,7 @@ void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
   const bool solido = pincel.estilo == PINCEL_SOLIDO;
   if (lapiz.modo == MODO_COPIA) {
     // Brush first, pen over it: what the coverage gives when the pen wins over the brush.
-    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
     if (solido) relleno_poligono(d, puntos, mem_->cortes);
     if (p.nula || puntos.size() < 2) return;
     if (p.ancho == 1) {
@@ -859,13 +906,13 @@ void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
   Cobertura c(Ancho(), Alto(), mem_->tramos);
   if (solido) relleno_poligono(c, puntos, mem_->cortes);
   trazo(c, p, solido, puntos, true);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel, claves);
 }
 
 // Rectangles, ellipses and arcs cover each pixel once, by disjoint runs: they are written as
 // they are found.
 void LienzoQImage::Rectangle(int x1, int y1, int x2, int y2) {
-  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
   figura_rectangulo(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, x1, y1, x2, y2);
 }
 
@@ -873,13 +920,13 @@ void LienzoQImage::FillRect(int x1, int y1, int x2, int y2) {
   if (pincel.estilo != PINCEL_SOLIDO) return;
   ll a = x1, b = y1, c = x2, e = y2;
   if (!normalizar(a, b, c, e)) return;
-  Directo d(img_, lapiz.color, pincel.color, MODO_COPIA);
+  Directo d(img_, lapiz.color, pincel.color, MODO_COPIA, claves);
   for (ll y = std::max<ll>(b, 0); y <= std::min<ll>(e - 1, Alto() - 1); ++y)
     d.Anadir(y, a, c - 1, false);
 }
 
 void LienzoQImage::Ellipse(int x1, int y1, int x2, int y2) {
-  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
   figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, true, x1, y1, x2, y2, nullptr);
 }
 
@@ -900,7 +947,7 @@ void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     // (y grows downwards) tells a tiny sweep from an almost full one.
     if (a.barrido == 0) a.barrido = cruz < 0 ? 1e-12 : DOS_PI;
   }
-  Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
   figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);
 }
 
@@ -921,8 +968,12 @@ void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
     return;
   }
   if (pincel.estilo == PINCEL_SOLIDO) {
-    Directo d(img_, pincel.color, pincel.color, MODO_COPIA);
+    Directo d(img_, pincel.color, pincel.color, MODO_COPIA, claves);
     for (ll fy = y; fy < ll(y) + h; ++fy) d.Anadir(fy, x, ll(x) + w - 1, false);
+  }
+  if (claves) {
+    TextoConClaves(x, y, s, f, int(w), int(h));
+    return;
   }
   QPainter& p = Pintor();
   if (!mem_->fuente_en_pintor) {
@@ -937,9 +988,48 @@ void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
   p.drawText(QPoint(x, y + mem_->ascenso), s);
 }
 
+// The glyphs drawn white on black into a mask around the text box, then written in the font's
+// colour pixel by pixel through the keys. Glyphs are not antialiased, so the mask's pixels are
+// the ones the painter would have set.
+void LienzoQImage::TextoConClaves(int x, int y, const QString& s, const QFont& f, int w, int h) {
+  const int m = h + 8;
+  QImage& mascara = mem_->mascara;
+  if (mascara.width() < w + 2 * m || mascara.height() < h + 2 * m)
+    mascara = QImage(std::max(w + 2 * m, mascara.width()), std::max(h + 2 * m, mascara.height()),
+                     QImage::Format_RGB32);
+  mascara.fill(0xFF000000u);
+  {
+    QPainter p(&mascara);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.setPen(QColor(Qt::white));
+    p.drawText(QPoint(m, m + mem_->ascenso), s);
+  }
+  const uint32_t color = rgb_de_color(fuente.color);
+  for (int j = 0; j < mascara.height(); ++j) {
+    const int yd = y - m + j;
+    if (yd < 0 || yd >= Alto()) continue;
+    const uint32_t* fm = reinterpret_cast<const uint32_t*>(mascara.constScanLine(j));
+    uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(yd));
+    for (int i = 0; i < mascara.width(); ++i) {
+      const int xd = x - m + i;
+      if ((fm[i] & RGB) == 0 || xd < 0 || xd >= Ancho()) continue;
+      poner_valor(fila, yd, Ancho(), xd, color, claves);
+    }
+  }
+}
+
 void LienzoQImage::SetPixel(int x, int y, TColor color) {
   if (x < 0 || y < 0 || x >= Ancho() || y >= Alto()) return;
-  reinterpret_cast<uint32_t*>(img_.scanLine(y))[x] = rgb_de_color(color);
+  poner_valor(reinterpret_cast<uint32_t*>(img_.scanLine(y)), y, Ancho(), x, rgb_de_color(color),
+              claves);
+}
+
+uint32_t* LienzoQImage::FilaCruda(int y) {
+  if (y < 0 || y >= Alto()) return nullptr;
+  TerminarPintor();
+  return reinterpret_cast<uint32_t*>(img_.scanLine(y));
 }
 
 TColor LienzoQImage::GetPixel(int x, int y) {
@@ -988,6 +1078,37 @@ void LienzoQImage::CopiarBloque(int x, int y, int ancho, int alto, Lienzo& orige
     return reinterpret_cast<uint32_t*>(img_.scanLine(int(y + j0 + j))) + x + i0;
   };
   auto* o = dynamic_cast<LienzoQImage*>(&origen);
+  if (claves) {
+    // The source block read first (it may overlap), each row combined into a scratch row, then
+    // written pixel by pixel with the keys.
+    std::vector<uint32_t> leido(static_cast<size_t>(n * filas));
+    std::vector<char> hay(static_cast<size_t>(n * filas), 1);
+    for (ll j = 0; j < filas; ++j) {
+      const int ys = int(yo + j0 + j);
+      for (ll i = 0; i < n; ++i) {
+        const size_t k = size_t(j * n + i);
+        if (o) {
+          leido[k] = reinterpret_cast<const uint32_t*>(o->img_.constScanLine(ys))[xo + i0 + i];
+        } else {
+          const TColor v = origen.GetPixel(int(xo + i0 + i), ys);
+          hay[k] = v >= 0;
+          leido[k] = rgb_de_color(v < 0 ? 0 : v);
+        }
+      }
+    }
+    std::vector<uint32_t>& fila = mem_->fila_bloque;
+    for (ll j = 0; j < filas; ++j) {
+      uint32_t* d = destino(j);
+      fila.assign(d, d + n);
+      combinar_fila(fila.data(), &leido[size_t(j * n)], &hay[size_t(j * n)], n);
+      uint32_t* fila_imagen = d - (x + i0);
+      for (ll i = 0; i < n; ++i)
+        if (hay[size_t(j * n + i)])
+          poner_valor(fila_imagen, int(y + j0 + j), Ancho(), int(x + i0 + i), fila[size_t(i)],
+                      claves);
+    }
+    return;
+  }
   if (o && o != this) {
     for (ll j = 0; j < filas; ++j) {
       const uint32_t* f =
@@ -1029,6 +1150,11 @@ void LienzoQImage::DibujarImagen(int x, int y, const imagen_lienzo& imagen) {
   for (ll j = j0; j < j1; ++j) {
     uint32_t* d = reinterpret_cast<uint32_t*>(img_.scanLine(int(y + j)));
     const uint32_t* o = imagen.pixeles.data() + j * imagen.ancho;
+    if (claves) {
+      for (ll i = i0; i < i1; ++i)
+        poner_valor(d, int(y + j), Ancho(), int(x + i), OPACO | (o[i] & RGB), claves);
+      continue;
+    }
     for (ll i = i0; i < i1; ++i) d[x + i] = OPACO | (o[i] & RGB);
   }
 }
@@ -1043,6 +1169,12 @@ void LienzoQImage::EstirarImagen(int x1, int y1, int x2, int y2, const imagen_li
     const ll fy = ll(i128(y - b) * imagen.alto / h);
     uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(int(y)));
     const uint32_t* o = imagen.pixeles.data() + fy * imagen.ancho;
-    for (ll x = i0; x < i1; ++x) fila[x] = OPACO | (o[ll(i128(x - a) * imagen.ancho / w)] & RGB);
+    for (ll x = i0; x < i1; ++x) {
+      const uint32_t v = OPACO | (o[ll(i128(x - a) * imagen.ancho / w)] & RGB);
+      if (claves)
+        poner_valor(fila, int(y), Ancho(), int(x), v, claves);
+      else
+        fila[x] = v;
+    }
   }
 }

@@ -169,4 +169,50 @@ TEST(LienzoReferencia, LlamadasGrandesEnCadaModo) {
   }
 }
 
+// Draw-order keys: the calls of a scene split at random into still and moving ones. The still
+// ones drawn first writing their keys, then the moving ones tested against them, give the
+// picture of all the calls drawn in order; the noted rows hold every pixel a moving call set.
+TEST(LienzoClaves, QuietasConClaveYMovilesProbadasDanElOrdenCompleto) {
+  for (int i = 0; i < 30; ++i) g_imagen[i] = uint32_t(i * 0x0A1B2C);
+  for (unsigned semilla = 1; semilla <= 40; ++semilla) {
+    azar a(semilla * 7919);
+    std::vector<llamada> ls;
+    std::vector<bool> movil;
+    for (int k = 0; k < 80; ++k) {
+      // Copy mode and plain block copies only: a call that combines with what lies under it
+      // has no draw order to keep.
+      ls.push_back(sortear(a, false));
+      ls.back().op = BLOQUE_COPIA;
+      movil.push_back(a.entero(0, 3) == 0);
+    }
+    LienzoQImage todo(W, H, 0xFFFFFF), otro(100, 100, 0x00FF00), escena(W, H, 0xFFFFFF);
+    for (const llamada& l : ls) hacer(todo, otro, l);
+    std::vector<uint32_t> buffer(size_t(W * H), 0);
+    claves_lienzo k;
+    k.buffer = buffer.data();
+    k.Preparar(H);
+    escena.claves = &k;
+    k.modo = claves_lienzo::ESCRIBIR;
+    for (size_t i = 0; i < ls.size(); ++i) {
+      k.clave = uint32_t(i + 1);
+      if (!movil[i]) hacer(escena, otro, ls[i]);
+    }
+    QImage quieta = escena.Imagen().copy();
+    k.modo = claves_lienzo::PROBAR;
+    for (size_t i = 0; i < ls.size(); ++i) {
+      k.clave = uint32_t(i + 1);
+      if (movil[i]) hacer(escena, otro, ls[i]);
+    }
+    escena.claves = nullptr;
+    ASSERT_TRUE(iguales(todo.Imagen(), escena.Imagen())) << "seed " << semilla;
+    const QImage& final = escena.Imagen();
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (final.pixel(x, y) != quieta.pixel(x, y)) {
+          ASSERT_TRUE(x >= k.fila_min[size_t(y)] && x <= k.fila_max[size_t(y)])
+              << "seed " << semilla << " pixel (" << x << ", " << y << ") not noted";
+        }
+  }
+}
+
 }  // namespace
