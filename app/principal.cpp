@@ -9,13 +9,14 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/interaccion/interaccion.h"
 #include "platform/lienzo_qimage.h"
-#include "platform/menu_emergente.h"
 #include "platform/mensajes.h"
+#include "platform/menu_emergente.h"
+#include "view/arrastre_rapido.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 TForm1* Form1 = nullptr;
@@ -112,14 +113,30 @@ void TForm1::Redibujar() {
   update();
 }
 
-void TForm1::FormPaint() {
+void TForm1::FormPaint() { FormPaint(rect()); }
+
+void TForm1::FormPaint(const QRect& expuesta) {
   QPainter p(this);
   const int x0 = ver_barra_edicion ? ancho_barra_edicion : 0;
   const int y0 = ver_barra_botones ? alto_barra_botones : 0;
-  p.drawImage(QPoint(x0, y0), dibujo_->Imagen(), QRect(0, 0, width() - x0, height() - y0));
+  const QRect plano = QRect(x0, y0, width() - x0, height() - y0).intersected(expuesta);
+  if (plano.isEmpty()) return;
+  p.drawImage(plano.topLeft(), dibujo_->Imagen(), plano.translated(-x0, -y0));
 }
 
-void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
+void TForm1::paintEvent(QPaintEvent* e) { FormPaint(e ? e->rect() : rect()); }
+
+void TForm1::RepintarPaso() {
+  int a, b, c, d;
+  if (!rectangulo_ultimo_paso(a, b, c, d)) {
+    update();
+    return;
+  }
+  if (a >= c || b >= d) return;
+  const int x0 = ver_barra_edicion ? ancho_barra_edicion : 0;
+  const int y0 = ver_barra_botones ? alto_barra_botones : 0;
+  update(QRect(a, b, c - a, d - b).translated(x0, y0));
+}
 
 namespace {
 

@@ -70,6 +70,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   LienzoQImage& Dibujo() { return *dibujo_; }
   LienzoQImage& CapaTrazas() { return *trazas_; }
   void FormPaint();
+  // Copies the part of the drawing surface under the exposed window rectangle.
+  void FormPaint(const QRect& expuesta);
+  // After a drag step: repaints the surface box the step changed, or everything.
+  void RepintarPaso();
 
   // --- Interaction (app/interaccion/): tools, picking, construction by clicks, drags ---
   // Tool selection and the tool commands.
@@ -166,10 +170,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   BotonRapido *Sel = nullptr, *B_Punto = nullptr, *B_Recta = nullptr, *B_Rayo = nullptr,
               *B_Conica_5p = nullptr, *B_Circunf = nullptr, *B_Circ2pr = nullptr,
               *B_Recta_Para = nullptr, *B_Recta_Perp = nullptr, *B_Segmento = nullptr,
-              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr,
-              *B_Angulo = nullptr, *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr,
-              *B_Mediatriz = nullptr, *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr,
-              *B_vernover = nullptr;
+              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr, *B_Angulo = nullptr,
+              *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr, *B_Mediatriz = nullptr,
+              *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr, *B_vernover = nullptr;
   QTimer* TimerParpadeo = nullptr;
   QTimer* TimerRetardo = nullptr;
   std::string mensaje_cursor;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
@@ -13,9 +14,9 @@
 #include "model/herramientas.h"
 #include "model/posiciones.h"
 #include "platform/lienzo_qimage.h"
+#include "view/arrastre_rapido.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/pintores.h"
 #include "view/pintores_texto.h"
 #include "view/vista.h"
@@ -214,6 +215,7 @@ void TForm1::FormMouseUp(int, int shift, int x, int y) {
   }
   FijarCursorHerramienta();
   g_arrastre_por_punto = 0;
+  soltar_arrastre_rapido();
   g_arrastrando = 0;
   actualizar_info_cursor();
   if (herramienta == HERR_MOVER) dibujar_construccion(Dibujo(), nullptr);
