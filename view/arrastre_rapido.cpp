@@ -60,6 +60,7 @@ struct cache_arrastre {
   const Documento_zolt* doc = nullptr;
   int ancho = 0, alto = 0;
   uint32_t total = 0;  // list length when built
+  uint32_t siguiente_base = 0;
   uint64_t dibujos_ajenos = 0;
   std::vector<movil> moviles;
   std::vector<elem*> marcados;
@@ -80,8 +81,11 @@ cache_arrastre& cache() {
   return c;
 }
 
+// Keys of one build lie at or above its base; what an earlier build left in the buffer lies
+// below, and counts as the background. So the buffer is not cleared at each build.
+uint32_t g_base = 0;
 uint32_t clave(uint32_t total, int pasada, uint32_t posicion) {
-  return uint32_t(pasada) * (total + 1) + posicion + 1;
+  return g_base + uint32_t(pasada) * (total + 1) + posicion + 1;
 }
 
 bool es_superficie(const Lienzo& c) { return &c == g_mapas_bits[0]; }
@@ -149,7 +153,14 @@ bool construir(cache_arrastre& m, Lienzo& c) {
   g_un_candidato = 0;
   c.claves = nullptr;
   borrar_fondo(c);
-  m.claves.assign(size_t(m.ancho) * size_t(m.alto), 0);
+  const size_t pixeles = size_t(m.ancho) * size_t(m.alto);
+  const uint64_t tramo = 4 * (uint64_t(n) + 1) + 1;
+  if (m.claves.size() != pixeles || uint64_t(m.siguiente_base) + 2 * tramo > UINT32_MAX) {
+    m.claves.assign(pixeles, 0);
+    m.siguiente_base = 0;
+  }
+  g_base = m.siguiente_base;
+  m.siguiente_base = uint32_t(g_base + tramo);
   m.k.Preparar(m.alto);
   m.k.buffer = m.claves.data();
   m.k.modo = claves_lienzo::ESCRIBIR;
