@@ -40,6 +40,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_formulario = this;
   setWindowTitle("ZOLT");
   resize(900, 640);
+  // Moves without a button pressed are what hover feedback, and so every pick of a press, needs.
+  setMouseTracking(true);
   const QSize p = tamano_pantalla();
   ancho_pantalla = p.width();
   alto_pantalla = p.height();
