@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -154,6 +155,16 @@ struct claves_lienzo {
     if (y > y_max) y_max = y;
   }
   bool Vacio() const { return y_min > y_max; }
+
+  // Rows kept before their first write while noting or testing: one row per canvas row,
+  // `ancho` pixels each, and a flag per row once kept. Null: nothing kept.
+  uint32_t* guardadas = nullptr;
+  uint8_t* guardada = nullptr;
+  void Guardar(int y, const uint32_t* fila, int ancho) {
+    if (!guardada || guardada[y] || modo == ESCRIBIR) return;
+    std::memcpy(guardadas + size_t(y) * size_t(ancho), fila, size_t(ancho) * sizeof(uint32_t));
+    guardada[y] = 1;
+  }
 };
 
 // Coordinates are pixels, x to the right and y downwards. Shapes given by a box (x1, y1) to

@@ -170,16 +170,26 @@ void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb,
     escribir(fila, x0, x1, rgb, m);
     return;
   }
+  if (k->modo == claves_lienzo::ESCRIBIR) {
+    uint32_t* kb = k->buffer + size_t(y) * size_t(w);
+    if (m == MODO_COPIA) {
+      for (int x = x0; x <= x1; ++x) {
+        fila[x] = OPACO | rgb;
+        kb[x] = k->clave;
+      }
+      return;
+    }
+    escribir(fila, x0, x1, rgb, m);
+    std::fill(kb + x0, kb + x1 + 1, k->clave);
+    return;
+  }
+  k->Guardar(y, fila, w);
   switch (k->modo) {
     case claves_lienzo::ANOTAR:
       escribir(fila, x0, x1, rgb, m);
       k->Anotar(y, x0, x1);
       return;
-    case claves_lienzo::ESCRIBIR:
-      escribir(fila, x0, x1, rgb, m);
-      std::fill(k->buffer + size_t(y) * size_t(w) + size_t(x0),
-                k->buffer + size_t(y) * size_t(w) + size_t(x1) + 1, k->clave);
-      return;
+    case claves_lienzo::ESCRIBIR: return;
     case claves_lienzo::PROBAR: {
       const uint32_t* kb = k->buffer + size_t(y) * size_t(w);
       int a = INT_MAX, b = INT_MIN;
@@ -197,6 +207,7 @@ void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb,
 
 // One pixel whose new value is already known (pictures, block copies, text).
 void poner_valor(uint32_t* fila, int y, int w, int x, uint32_t v, claves_lienzo* k) {
+  if (k) k->Guardar(y, fila, w);
   if (k && k->modo == claves_lienzo::PROBAR) {
     if (k->buffer[size_t(y) * size_t(w) + size_t(x)] >= k->clave) return;
   } else if (k && k->modo == claves_lienzo::ESCRIBIR) {

@@ -64,7 +64,11 @@ struct cache_arrastre {
   uint64_t dibujos_ajenos = 0;
   std::vector<movil> moviles;
   std::vector<elem*> marcados;
-  std::vector<uint32_t> quieta;  // S, row by row
+  // S: the surface itself, except in the rows written since it was drawn, whose pixels of S
+  // the canvas keeps here before their first write (guardada flags them).
+  std::vector<uint32_t> quieta;
+  std::vector<uint8_t> guardada;
+  bool con_capa = false;
   std::vector<uint32_t> claves;  // still keys, row by row
   claves_lienzo k;               // the moving elements' writes of this step
   claves_lienzo externo;         // what others write on the surface between steps
@@ -107,9 +111,10 @@ void quitar_registro(cache_arrastre& m) {
     m.superficie->claves = nullptr;
 }
 
+// Puts S back over a span of row y; a row never written since S was drawn still holds it.
 void copiar_filas(Lienzo& c, const std::vector<uint32_t>& de, int ancho, int y, int a, int b) {
   uint32_t* fila = c.FilaCruda(y);
-  if (!fila || a > b) return;
+  if (!fila || a > b || !cache().guardada[size_t(y)]) return;
   std::memcpy(fila + a, de.data() + size_t(y) * size_t(ancho) + size_t(a), size_t(b - a + 1) * 4);
 }
 
@@ -175,32 +180,35 @@ bool construir(cache_arrastre& m, Lienzo& c) {
     }
   }
   c.claves = nullptr;
-  // S; the row and column the background fill leaves out hold old pixels, not S's.
+  // The row and column the background fill leaves out hold old pixels: S has the background.
   const datos_formulario& f = *g_formulario;
   const int bx = std::max(340, f.ancho_pantalla), by = std::max(340, f.alto_pantalla);
-  const uint32_t fondo = [&] {
-    uint32_t* fila = c.FilaCruda(0);
-    return fila ? fila[0] : 0u;
-  }();
-  m.quieta.resize(size_t(m.ancho) * size_t(m.alto));
+  uint32_t* primera = c.FilaCruda(0);
+  const uint32_t fondo = primera ? primera[0] : 0u;
   for (int y = 0; y < m.alto; ++y) {
-    uint32_t* o = m.quieta.data() + size_t(y) * size_t(m.ancho);
-    std::memcpy(o, c.FilaCruda(y), size_t(m.ancho) * 4);
-    if (y >= by) {
-      std::fill(o, o + m.ancho, fondo);
-    } else if (bx < m.ancho) {
-      std::fill(o + bx, o + m.ancho, fondo);
-    }
+    uint32_t* fila = c.FilaCruda(y);
+    if (y >= by)
+      std::fill(fila, fila + m.ancho, fondo);
+    else if (bx < m.ancho)
+      std::fill(fila + bx, fila + m.ancho, fondo);
   }
+  m.quieta.resize(pixeles);
+  m.guardada.assign(size_t(m.alto), 0);
+  m.k.guardadas = m.externo.guardadas = m.quieta.data();
+  m.k.guardada = m.externo.guardada = m.guardada.data();
   m.k.Preparar(m.alto);
   dibujar_moviles(m, c);
   m.previo.Preparar(m.alto);
   m.union_.Preparar(m.alto);
   m.previo.Unir(m.k);
 
-  if (capa_trazas_en_uso()) {
+  m.con_capa = capa_trazas_en_uso();
+  if (m.con_capa) {
     d->capa_trazas_usada = 1;
     if (trazas_se_dibujan()) dibujar_trazas_en_capa();
+    // The layer is combined everywhere: every row's S is kept first.
+    m.k.modo = claves_lienzo::ANOTAR;
+    for (int y = 0; y < m.alto; ++y) m.k.Guardar(y, c.FilaCruda(y), m.ancho);
     c.CopiarBloque(0, 0, f.ancho_pantalla, f.alto_pantalla, *g_mapas_bits[1], 0, 0,
                    d->color_fondo == 0 ? BLOQUE_OR : BLOQUE_AND);
   }
@@ -307,7 +315,8 @@ bool paso_arrastre_rapido(Lienzo& c) {
     return false;
   }
   const bool vigente = m.valido && m.superficie == &c && m.doc == g_doc_actual &&
-                       m.ancho == c.Ancho() && m.alto == c.Alto() && c.claves == &m.externo;
+                       m.ancho == c.Ancho() && m.alto == c.Alto() && c.claves == &m.externo &&
+                       m.con_capa == bool(capa_trazas_en_uso());
   if (vigente) {
     paso(m, c);
     m.resultado = ARRASTRE_EN_CACHE;
