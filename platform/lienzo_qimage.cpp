@@ -164,8 +164,8 @@ void escribir(uint32_t* fila, int x0, int x1, uint32_t rgb, ModoLapiz m) {
 }
 
 // A run of row y (w pixels wide) with the keys, when installed: noted, keyed or tested.
-void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb, ModoLapiz m,
-                     claves_lienzo* k) {
+[[gnu::noinline]] void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb,
+                                       ModoLapiz m, claves_lienzo* k) {
   if (!k) {
     escribir(fila, x0, x1, rgb, m);
     return;
@@ -317,8 +317,17 @@ class Directo {
     x0 = std::max<ll>(x0, 0);
     x1 = std::min<ll>(x1, w - 1);
     if (x0 > x1) return;
-    escribir_claves(reinterpret_cast<uint32_t*>(bits_ + y * bpl_), int(y), w, int(x0), int(x1),
-                    de_pluma ? pluma_ : pincel_, modo_, claves_);
+    uint32_t* fila = reinterpret_cast<uint32_t*>(bits_ + y * bpl_);
+    const uint32_t rgb = de_pluma ? pluma_ : pincel_;
+    // The plain path stays small enough to inline: it runs once per pixel of a thin line.
+    if (!claves_ && modo_ == MODO_COPIA) {
+      if (x0 == x1)
+        fila[x0] = OPACO | rgb;
+      else
+        std::fill(fila + x0, fila + x1 + 1, OPACO | rgb);
+      return;
+    }
+    escribir_claves(fila, int(y), w, int(x0), int(x1), rgb, modo_, claves_);
   }
   const int w, h;
 
