@@ -161,7 +161,8 @@ struct claves_lienzo {
   uint32_t* guardadas = nullptr;
   uint8_t* guardada = nullptr;
   void Guardar(int y, const uint32_t* fila, int ancho) {
-    if (!guardada || guardada[y] || modo == ESCRIBIR) return;
+    if (!guardada || modo == ESCRIBIR || y < 0 || size_t(y) >= fila_min.size() || guardada[y])
+      return;
     std::memcpy(guardadas + size_t(y) * size_t(ancho), fila, size_t(ancho) * sizeof(uint32_t));
     guardada[y] = 1;
   }

@@ -823,6 +823,8 @@ QImage& LienzoQImage::Imagen() {
 
 void LienzoQImage::Redimensionar(int ancho, int alto, TColor fondo) {
   TerminarPintor();
+  // Keys and kept rows were for the old size.
+  claves = nullptr;
   QImage nueva(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
   if (nueva.isNull()) {
     img_ = nueva;

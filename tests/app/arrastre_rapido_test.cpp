@@ -367,7 +367,13 @@ TEST_F(ArrastreRapido, OtroDibujoYSoltarDejanLaCache) {
   paso({w.x + 15, w.y + 3});
   EXPECT_EQ(ultimo_resultado_arrastre(), ARRASTRE_EN_CACHE);
   EXPECT_TRUE(iguales(v->Dibujo(), superficie));
-  terminar({w.x + 15, w.y + 3});
+  // A surface made anew (a resize) holds neither the keys nor the recorder: built again.
+  v->Dibujo().Redimensionar(v->Dibujo().Ancho(), v->Dibujo().Alto(), 0x00FF00);
+  EXPECT_EQ(v->Dibujo().claves, nullptr);
+  paso({w.x + 18, w.y + 1});
+  EXPECT_EQ(ultimo_resultado_arrastre(), ARRASTRE_CONSTRUIDO);
+  EXPECT_TRUE(iguales(v->Dibujo(), superficie));
+  terminar({w.x + 18, w.y + 1});
   EXPECT_EQ(marcados_arrastre_rapido(), nullptr);
   EXPECT_EQ(v->Dibujo().claves, nullptr);
 }
