@@ -19,7 +19,9 @@
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "model/imagen.h"
+#include "model/plano.h"
 #include "platform/lienzo_qimage.h"
+#include "tests/comun/lienzo_referencia.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
 
@@ -376,6 +378,49 @@ TEST_F(ArrastreRapido, OtroDibujoYSoltarDejanLaCache) {
   terminar({w.x + 18, w.y + 1});
   EXPECT_EQ(marcados_arrastre_rapido(), nullptr);
   EXPECT_EQ(v->Dibujo().claves, nullptr);
+}
+
+// The painters through the fast canvas and through the reference canvas give the same pixels:
+// the seeded constructions above (every painter, pen width and style, fills, arcs both ways,
+// text, a picture), on the plane and on a reduced preview that clips at the plane square and
+// draws text as boxes, with elements beyond the view.
+TEST_F(ArrastreRapido, LosPintoresDanLosPixelesDelLienzoDeReferencia) {
+  for (unsigned semilla = 21; semilla < 25; ++semilla) {
+    SCOPED_TRACE("seed " + std::to_string(semilla));
+    construir(semilla, semilla % 2 == 0);
+    // Far outside the view: clipped lines, a huge circle, a segment across the plane square.
+    elem* a = crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, nullptr, {-1400, 1300});
+    elem* b = crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, nullptr, {1450, -1200});
+    crear(TIPO_SEGMENTO, a, b)->estilo = 2;
+    crear(TIPO_CIRCUNF_CENTRO_PUNTO, a, b)->estilo = 3;
+    v->Redibujar();
+    for (int papel : {PAPEL_PLANO, PAPEL_VISTA_PREVIA}) {
+      const double escala = papel == PAPEL_PLANO ? 1.0 : 0.25;
+      LienzoQImage rapido(v->Dibujo().Ancho(), v->Dibujo().Alto(), 0xFFFFFF);
+      LienzoReferencia referencia(v->Dibujo().Ancho(), v->Dibujo().Alto(), 0xFFFFFF);
+      rapido.papel = referencia.papel = PapelLienzo(papel);
+      Lienzo* antes = g_mapas_bits[0];
+      const double escala_antes = g_escala_dibujo;
+      g_escala_dibujo = escala;
+      auto dibujar = [&](Lienzo& c) {
+        if (papel == PAPEL_PLANO) g_mapas_bits[0] = &c;
+        dibujar_construccion(c, nullptr);
+        g_mapas_bits[0] = antes;
+      };
+      dibujar(rapido);
+      dibujar(referencia);
+      g_escala_dibujo = escala_antes;
+      const QImage& ia = rapido.Imagen();
+      const QImage& ib = referencia.Imagen();
+      int distintos = 0;
+      for (int y = 0; y < ia.height(); ++y)
+        distintos +=
+            std::memcmp(ia.constScanLine(y), ib.constScanLine(y), size_t(ia.width()) * 4) != 0;
+      EXPECT_EQ(distintos, 0) << "rows that differ, canvas role " << papel;
+    }
+    cerrar();
+    abrir();
+  }
 }
 
 }  // namespace
