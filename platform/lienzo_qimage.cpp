@@ -441,6 +441,16 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
   ll r = n == 0 ? 0 : ll(i128(2) * ia * db + n - i128(q) * dos_n);
   const ll k = n == 0 ? 0 : ll(div_piso(2 * db, dos_n));
   const ll e = n == 0 ? 0 : 2 * db - k * dos_n;
+  // A wide pen along x stamps the steps of one row as one run: the stamps' union, row by row
+  // of the footprint, is the run widened by that row of the footprint.
+  bool hay_tramo = false;
+  ll tramo_y = 0, tramo_x0 = 0, tramo_x1 = 0;
+  auto sellar_tramo = [&] {
+    if (!hay_tramo) return;
+    for (const fila_huella& f : p.huella)
+      c.Anadir(tramo_y + f.dy, tramo_x0 + f.x0, tramo_x1 + f.x1, true);
+    hay_tramo = false;
+  };
   for (ll i = ia; i <= ib; ++i) {
     const ll a = a0 + sa * i;
     const ll b = b0 + q;
@@ -450,7 +460,10 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
       r -= dos_n;
       ++q;
     }
-    if (b < -m || b > lim_b - 1 + m) continue;
+    if (b < -m || b > lim_b - 1 + m) {
+      sellar_tramo();
+      continue;
+    }
     const ll x = x_mayor ? a : b, y = x_mayor ? b : a;
     if (p.ancho == 1) {
       if (encendido(p.estilo, paso + i)) {
@@ -458,10 +471,21 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
       } else if (huecos) {
         c.Anadir(y, x, x, false);
       }
+    } else if (x_mayor) {
+      if (hay_tramo && y == tramo_y) {
+        tramo_x0 = std::min(tramo_x0, x);
+        tramo_x1 = std::max(tramo_x1, x);
+      } else {
+        sellar_tramo();
+        hay_tramo = true;
+        tramo_y = y;
+        tramo_x0 = tramo_x1 = x;
+      }
     } else {
       for (const fila_huella& f : p.huella) c.Anadir(y + f.dy, x + f.x0, x + f.x1, true);
     }
   }
+  sellar_tramo();
   paso += n;
 }
 
