@@ -164,19 +164,17 @@ void escribir(uint32_t* fila, int x0, int x1, uint32_t rgb, ModoLapiz m) {
 }
 
 // A run of row y (w pixels wide) with the keys, when installed: noted, keyed or tested.
-[[gnu::noinline]] void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb,
-                                       ModoLapiz m, claves_lienzo* k) {
+void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb, ModoLapiz m,
+                     claves_lienzo* k) {
   if (!k) {
     escribir(fila, x0, x1, rgb, m);
     return;
   }
   if (k->modo == claves_lienzo::ESCRIBIR) {
     uint32_t* kb = k->buffer + size_t(y) * size_t(w);
-    if (m == MODO_COPIA) {
-      for (int x = x0; x <= x1; ++x) {
-        fila[x] = OPACO | rgb;
-        kb[x] = k->clave;
-      }
+    if (m == MODO_COPIA && x0 == x1) {
+      fila[x0] = OPACO | rgb;
+      kb[x0] = k->clave;
       return;
     }
     escribir(fila, x0, x1, rgb, m);
@@ -319,12 +317,17 @@ class Directo {
     if (x0 > x1) return;
     uint32_t* fila = reinterpret_cast<uint32_t*>(bits_ + y * bpl_);
     const uint32_t rgb = de_pluma ? pluma_ : pincel_;
-    // The plain path stays small enough to inline: it runs once per pixel of a thin line.
-    if (!claves_ && modo_ == MODO_COPIA) {
-      if (x0 == x1)
+    // The plain and the keyed copy paths stay small enough to inline: they run once per pixel
+    // of a thin line.
+    if (modo_ == MODO_COPIA && (!claves_ || claves_->modo == claves_lienzo::ESCRIBIR)) {
+      uint32_t* kb = claves_ ? claves_->buffer + size_t(y) * size_t(w) : nullptr;
+      if (x0 == x1) {
         fila[x0] = OPACO | rgb;
-      else
+        if (kb) kb[x0] = claves_->clave;
+      } else {
         std::fill(fila + x0, fila + x1 + 1, OPACO | rgb);
+        if (kb) std::fill(kb + x0, kb + x1 + 1, claves_->clave);
+      }
       return;
     }
     escribir_claves(fila, int(y), w, int(x0), int(x1), rgb, modo_, claves_);
