@@ -446,12 +446,18 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
   const ll e = n == 0 ? 0 : 2 * db - k * dos_n;
   // A wide pen along x stamps the steps of one row as one run: the stamps' union, row by row
   // of the footprint, is the run widened by that row of the footprint.
+  // A thin solid pen along x does the same with its own pixels.
+  const bool fino_solido = p.ancho == 1 && p.estilo == LAPIZ_SOLIDO;
   bool hay_tramo = false;
   ll tramo_y = 0, tramo_x0 = 0, tramo_x1 = 0;
   auto sellar_tramo = [&] {
     if (!hay_tramo) return;
-    for (const fila_huella& f : p.huella)
-      c.Anadir(tramo_y + f.dy, tramo_x0 + f.x0, tramo_x1 + f.x1, true);
+    if (fino_solido) {
+      c.Anadir(tramo_y, tramo_x0, tramo_x1, true);
+    } else {
+      for (const fila_huella& f : p.huella)
+        c.Anadir(tramo_y + f.dy, tramo_x0 + f.x0, tramo_x1 + f.x1, true);
+    }
     hay_tramo = false;
   };
   for (ll i = ia; i <= ib; ++i) {
@@ -468,7 +474,7 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
       continue;
     }
     const ll x = x_mayor ? a : b, y = x_mayor ? b : a;
-    if (p.ancho == 1) {
+    if (p.ancho == 1 && !(fino_solido && x_mayor)) {
       if (encendido(p.estilo, paso + i)) {
         c.Anadir(y, x, x, true);
       } else if (huecos) {
