@@ -49,7 +49,10 @@ void AreaCliente::mouseDoubleClickEvent(QMouseEvent* e) {
   ventana_->FormMouseDown(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
 }
 
-void AreaCliente::paintEvent(QPaintEvent*) { ventana_->FormPaint(); }
+void AreaCliente::paintEvent(QPaintEvent* e) {
+  // Only the exposed part: a drag step asks for the box it changed.
+  ventana_->FormPaint(e ? e->rect() : rect());
+}
 
 void AreaCliente::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

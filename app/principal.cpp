@@ -17,6 +17,7 @@
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "platform/menus.h"
+#include "view/arrastre_rapido.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_formulario = this;
   setWindowTitle("ZOLT");
   resize(900, 640);
+  // Moves without a button pressed are what hover feedback, and so every pick of a press, needs.
+  setMouseTracking(true);
   const QSize p = tamano_pantalla();
   ancho_pantalla = p.width();
   alto_pantalla = p.height();
@@ -136,11 +139,29 @@ void TForm1::Redibujar() {
 }
 
 void TForm1::FormPaint() {
+  if (cliente_) FormPaint(cliente_->rect());
+}
+
+void TForm1::FormPaint(const QRect& expuesta) {
   if (!cliente_) return;
   QPainter p(cliente_);
   const punto_pantalla o = ObtenerOrigenLienzo();
-  p.drawImage(QPoint(o.x, o.y), dibujo_->Imagen(),
-              QRect(0, 0, cliente_->width() - o.x, cliente_->height() - o.y));
+  const QRect plano =
+      QRect(o.x, o.y, cliente_->width() - o.x, cliente_->height() - o.y).intersected(expuesta);
+  if (plano.isEmpty()) return;
+  p.drawImage(plano.topLeft(), dibujo_->Imagen(), plano.translated(-o.x, -o.y));
+}
+
+void TForm1::RepintarPaso() {
+  if (!cliente_) return;
+  int a, b, c, d;
+  if (!rectangulo_ultimo_paso(a, b, c, d)) {
+    cliente_->update();
+    return;
+  }
+  if (a >= c || b >= d) return;
+  const punto_pantalla o = ObtenerOrigenLienzo();
+  cliente_->update(QRect(a, b, c - a, d - b).translated(o.x, o.y));
 }
 
 void TForm1::showEvent(QShowEvent* e) {

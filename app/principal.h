@@ -81,6 +81,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   LienzoQImage& Dibujo() { return *dibujo_; }
   LienzoQImage& CapaTrazas() { return *trazas_; }
   void FormPaint();
+  // Copies the part of the drawing surface under the exposed window rectangle.
+  void FormPaint(const QRect& expuesta);
+  // After a drag step: repaints the surface box the step changed, or everything.
+  void RepintarPaso();
 
   // --- Interaction (app/interaccion/): tools, picking, construction by clicks, drags ---
   // Tool selection and the tool commands.

@@ -18,6 +18,7 @@
 #include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
 #include "tests/comun/construccion.h"
+#include "view/arrastre_rapido.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
@@ -144,8 +145,131 @@ void BM_BuscarCruceConLugar(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
+// A free point with exactly ten dependants, short segments (or lines, which cross every row)
+// to still points near it, in a construction of n elements: groups of ten as above, none of
+// them hanging from it. Screen 1280 x 800 (resolucion 0) or 1920 x 1080 (1).
+struct escena_diez {
+  documento_de_prueba d;
+  int ancho, alto;
+  LienzoQImage superficie, capa;
+  elem* arrastrado = nullptr;
+  escena_diez(int n, int resolucion, bool rectas)
+      : ancho(resolucion ? 1920 : 1280),
+        alto(resolucion ? 1080 : 800),
+        superficie(ancho + 1, alto + 1, 0),
+        capa(ancho + 1, alto + 1, 0) {
+    preparar_plano(d.doc, superficie, capa, ancho, alto);
+    std::mt19937 azar(4321);
+    std::uniform_real_distribution<double> x(-ancho / 2.0 + 20, ancho / 2.0 - 20),
+        y(-alto / 2.0 + 20, alto / 2.0 - 20), cerca(-25, 25);
+    auto con = [](elem* e, TColor c) {
+      e->color = c;
+      e->estilo = 1;
+      return e;
+    };
+    arrastrado = con(d.punto(0, 0), 0x0000FF);
+    for (int i = 0; i < 10; ++i) {
+      elem* q = con(d.punto(cerca(azar), cerca(azar)), 0x0000FF);
+      con(d.anadir(rectas ? TIPO_RECTA_DOS_PUNTOS : TIPO_SEGMENTO, arrastrado, q), 0xFF0000);
+    }
+    for (int i = 21; i + 10 <= n; i += 10) {
+      elem* a = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      elem* b = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      elem* c = con(d.punto(x(azar), y(azar)), 0x0000FF);
+      elem* m = con(d.anadir(TIPO_PUNTO_MEDIO, a, b), 0x0000FF);
+      con(d.anadir(TIPO_SEGMENTO, a, b), 0xFF0000);
+      con(d.anadir(TIPO_SEGMENTO, m, c), 0xFF0000);
+      con(d.anadir(TIPO_RECTA_DOS_PUNTOS, b, c), 0x808080);
+      con(d.anadir(TIPO_SEMIRECTA_DOS_PUNTOS, c, m), 0x808080);
+      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, m), 0xFF0000)->param1 = -1;
+      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, c, b), 0xFF0000)->param1 = -1;
+    }
+    evaluar_lista(d.doc->primero, nullptr);
+    desmarcar_todo();
+    marcar_elemento(arrastrado, 1);
+    marcar_dependientes(arrastrado);
+    g_arrastrando = 1;
+  }
+  ~escena_diez() {
+    soltar_arrastre_rapido();
+    g_arrastrando = 0;
+    g_mapas_bits[0] = g_mapas_bits[1] = nullptr;
+  }
+};
+
+// Steps with the cache held: the first one builds it outside the timing.
+void paso_diez(benchmark::State& s, bool rectas) {
+  escena_diez e(int(s.range(0)), int(s.range(1)), rectas);
+  evaluar_marcados_y_dibujar(e.superficie, 0);
+  double t = 0;
+  for (auto _ : s) {
+    e.arrastrado->x1 = 40 * std::sin(t += 0.1);
+    evaluar_marcados_y_dibujar(e.superficie, 0);
+  }
+  if (ultimo_resultado_arrastre() != ARRASTRE_EN_CACHE) s.SkipWithError("the cache was not used");
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+void BM_PasoArrastreDiezSegmentos(benchmark::State& s) { paso_diez(s, false); }
+void BM_PasoArrastreDiezRectas(benchmark::State& s) { paso_diez(s, true); }
+
+// The first step of a drag: it draws the still picture, its keys and the moving elements.
+void BM_PrimerPasoArrastre(benchmark::State& s) {
+  escena_diez e(int(s.range(0)), int(s.range(1)), false);
+  double t = 0;
+  for (auto _ : s) {
+    soltar_arrastre_rapido();
+    e.arrastrado->x1 = 40 * std::sin(t += 0.1);
+    evaluar_marcados_y_dibujar(e.superficie, 0);
+  }
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+// The same constructions recomputed and drawn in full, in the same run.
+void recalculo_diez(benchmark::State& s, bool rectas) {
+  escena_diez e(int(s.range(0)), int(s.range(1)), rectas);
+  double t = 0;
+  for (auto _ : s) {
+    e.arrastrado->x1 = 40 * std::sin(t += 0.1);
+    evaluar_y_dibujar(e.superficie, nullptr, 0);
+  }
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+void BM_RecalculoCompletoDiezSegmentos(benchmark::State& s) { recalculo_diez(s, false); }
+void BM_RecalculoCompletoDiezRectas(benchmark::State& s) { recalculo_diez(s, true); }
+
+// The fan scene's drag step with the cache held (marks kept, as in a real drag).
+void BM_PasoArrastreAbanicoCache(benchmark::State& s) {
+  escena e(int(s.range(0)), false);
+  desmarcar_todo();
+  marcar_elemento(e.arrastrado, 1);
+  marcar_dependientes(e.arrastrado);
+  g_arrastrando = 1;
+  evaluar_marcados_y_dibujar(e.superficie, 0);
+  double t = 0;
+  for (auto _ : s) {
+    e.arrastrado->x1 += std::sin(t += 0.1);
+    evaluar_marcados_y_dibujar(e.superficie, 0);
+  }
+  if (ultimo_resultado_arrastre() != ARRASTRE_EN_CACHE) s.SkipWithError("the cache was not used");
+  soltar_arrastre_rapido();
+  g_arrastrando = 0;
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void tamanos(benchmark::internal::Benchmark* b) {
+  for (int r : {0, 1})
+    for (int n : {100, 1000, 10000}) b->Args({n, r});
+  b->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PasoArrastreDiezSegmentos)->Apply(tamanos);
+BENCHMARK(BM_RecalculoCompletoDiezSegmentos)->Apply(tamanos);
+BENCHMARK(BM_PasoArrastreDiezRectas)->Apply(tamanos);
+BENCHMARK(BM_RecalculoCompletoDiezRectas)->Apply(tamanos);
+BENCHMARK(BM_PrimerPasoArrastre)->Apply(tamanos);
+BENCHMARK(BM_PasoArrastreAbanicoCache)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BuscarCruceConLugar)->Arg(100)->Arg(1000);
 BENCHMARK(BM_PasoArrastreAbanico)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RecalculoCompletoAbanico)->Arg(100)->Arg(1000)->Arg(10000);

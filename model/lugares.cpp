@@ -80,43 +80,108 @@ struct rango_lugar {
   lugar* l = nullptr;
   elem* d = nullptr;
   std::vector<elem*> elementos;
-  // An intersection with a sampled curve was evaluated: it may have resampled another curve,
-  // whose own marks then replaced these.
-  mutable bool marcas_usadas = false;
 };
 
-void marcar_desde_conductor(elem* d) {
-  desmarcar_todo_id();
-  marcar_id_elemento(d, 1);
-  marcar_dependientes_id(d);
-}
+// A set of records by address, for one sampling: sized once, no allocation per lookup.
+class conjunto_registros {
+ public:
+  explicit conjunto_registros(size_t n) {
+    size_t c = 16;
+    while (c < 2 * n + 2) c *= 2;
+    claves_.assign(c, nullptr);
+    mascara_ = c - 1;
+  }
+  bool tiene(const elem* p) const { return p && claves_[hueco(p)] == p; }
+  void poner(const elem* p) { claves_[hueco(p)] = p; }
 
-// The driver's dependants from the first element up to the locus, or to the end when the
-// traced element takes its colour from a number. The set only depends on the links, so it is
-// listed once and the samples walk the list; the marks, which a nested sampling may have used,
-// are rebuilt when the sampling ends.
+ private:
+  size_t hueco(const elem* p) const {
+    size_t i = (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull & mascara_;
+    while (claves_[i] && claves_[i] != p) i = (i + 1) & mascara_;
+    return i;
+  }
+  std::vector<const elem*> claves_;
+  size_t mascara_ = 0;
+};
+
+// The driver and its dependants (references and colour sources), as the second marks would
+// hold them, listed from the first element up to the locus, or to the end when the traced
+// element takes its colour from a number. Nothing is written into the elements: a nested
+// sampling cannot disturb the list, and the cost is that of the range, not of the list. Only
+// when an element of the range takes its colour from elsewhere is the whole list walked, since
+// its source may lie beyond the locus.
 rango_lugar preparar_rango(lugar* l) {
   rango_lugar r;
   r.l = l;
   r.d = l->padre2;
-  marcar_desde_conductor(r.d);
+  elem* const cabeza = g_doc_actual ? g_doc_actual->primero : nullptr;
   const bool hasta_el_final = l->padre1->origen_color != nullptr;
-  for (elem* e = g_doc_actual ? g_doc_actual->primero : nullptr; e; e = e->siguiente) {
-    if (e == l && !hasta_el_final) break;
-    if (e->id != 0 && !se_salta_en_barrido(e, l)) r.elementos.push_back(e);
+  std::vector<elem*> tramo;
+  bool colores = false;
+  size_t registros = 0;
+  auto contar = [&](elem* e) {
+    tramo.push_back(e);
+    ++registros;
+    para_cada_subelemento(e, [&](elem*) { ++registros; });
+    colores = colores || e->origen_color;
+  };
+  // Before the driver only colour sources can mark; without any, the walk starts there.
+  elem* e = cabeza;
+  for (; e && e != r.d && (e != l || hasta_el_final); e = e->siguiente)
+    colores = colores || e->origen_color;
+  if (colores || e != r.d) e = cabeza;
+  for (; e && (e != l || hasta_el_final); e = e->siguiente) contar(e);
+  const size_t en_rango = tramo.size();
+  if (colores)
+    for (; e; e = e->siguiente) contar(e);
+
+  conjunto_registros marcados(registros);
+  auto marcar = [&](elem* x) {
+    marcados.poner(x);
+    para_cada_subelemento(x, [&](elem* s) { marcados.poner(s); });
+  };
+  auto referencia_marcada = [&](const elem* x) {
+    bool si = false;
+    para_cada_referencia(x, [&](const elem* y) { si = si || marcados.tiene(y); });
+    return si;
+  };
+  size_t inicio = tramo.size();
+  for (size_t i = 0; i < tramo.size(); ++i)
+    if (tramo[i] == r.d) {
+      inicio = i;
+      break;
+    }
+  if (inicio < tramo.size()) {
+    // The driver itself, not its parts.
+    marcados.poner(r.d);
+    if (!colores) {
+      for (size_t i = inicio + 1; i < tramo.size(); ++i)
+        if (referencia_marcada(tramo[i])) marcar(tramo[i]);
+    } else {
+      // Colour sources can mark an element before the driver; the forward rule then runs from
+      // there. Passes until nothing changes.
+      for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (size_t i = 0; i < tramo.size(); ++i) {
+          elem* x = tramo[i];
+          if (marcados.tiene(x)) continue;
+          const bool por_color = marcados.tiene(x->origen_color);
+          if (!por_color && !(i > inicio && referencia_marcada(x))) continue;
+          marcar(x);
+          cambio = true;
+          if (por_color && i < inicio) inicio = i;
+        }
+      }
+    }
   }
+  for (size_t i = 0; i < en_rango; ++i)
+    if (marcados.tiene(tramo[i]) && !se_salta_en_barrido(tramo[i], l))
+      r.elementos.push_back(tramo[i]);
   return r;
 }
 
 void evaluar_rango(const rango_lugar& r) {
-  for (elem* e : r.elementos) {
-    evaluar_elemento(e);
-    if (e->tipo == TIPO_PUNTO_INTERSECCION && e->param1 == INTER_LUGAR) r.marcas_usadas = true;
-  }
-}
-
-void cerrar_rango(const rango_lugar& r) {
-  if (r.marcas_usadas) marcar_desde_conductor(r.d);
+  for (elem* e : r.elementos) evaluar_elemento(e);
 }
 
 void tomar_muestra(const rango_lugar& r, int& ultimo, int huecos) {
@@ -207,7 +272,6 @@ void muestrear_lugar_sin_guardia(lugar* l) {
   l->num_puntos = ultimo + 1;
   d->y2 = guardado;
   evaluar_rango(r);
-  cerrar_rango(r);
 }
 
 void muestrear_grafica_sin_guardia(lugar* g) {
@@ -382,6 +446,8 @@ void fijar_lugar_cerrado(lugar* l) {
   }
 }
 
+std::vector<elem*> elementos_de_muestra(lugar* l) { return preparar_rango(l).elementos; }
+
 int se_salta_en_barrido(const elem* e, const lugar* l) {
   if (e->tipo == TIPO_PUNTO_INTERSECCION) return e->padre1 == l || e->padre2 == l;
   return e->tipo == TIPO_LUGAR_GEOMETRICO || e->tipo == TIPO_NOMBRE;
@@ -446,7 +512,6 @@ void tomar_muestra_lugar(lugar* l, int& ultimo, int huecos) {
   curva_en_uso uso(l);
   const rango_lugar r = preparar_rango(l);
   tomar_muestra(r, ultimo, huecos);
-  cerrar_rango(r);
 }
 
 int punto_de_lugar(lugar* l, double t, punto_mundo& x) {

@@ -57,6 +57,10 @@ double valor_barrido(const barrido_lugar& b, int i);
 void fijar_lugar_cerrado(lugar* l);
 // Elements a sweep never re-evaluates: intersection points on the locus, loci, name labels.
 int se_salta_en_barrido(const elem* e, const lugar* l);
+// What one sample of the locus re-evaluates, in list order: the driver's dependants before the
+// locus (to the end when the traced element takes its colour from a number), less those a
+// sweep skips. Writes nothing into the elements.
+std::vector<elem*> elementos_de_muestra(lugar* l);
 
 // A curve being sampled or walked. Nested requests for it change nothing and find no point: a
 // nested resampling would free its arrays under the caller.

@@ -182,15 +182,8 @@ class estimacion {
   int64_t rango(lugar* l) {
     if (auto i = rangos_.find(l); i != rangos_.end()) return i->second;
     en_curso_.push_back(l);
-    std::vector<elem*> elementos;
-    desmarcar_todo_id();
-    marcar_id_elemento(l->padre2, 1);
-    marcar_dependientes_id(l->padre2);
-    const bool hasta_el_final = l->padre1->origen_color != nullptr;
-    for (elem* e = g_doc_actual ? g_doc_actual->primero : nullptr; e; e = e->siguiente) {
-      if (e == l && !hasta_el_final) break;
-      if (e->id != 0 && !se_salta_en_barrido(e, l)) elementos.push_back(e);
-    }
+    // The sampler's own list: marks in the elements would spoil a sampling in progress.
+    const std::vector<elem*> elementos = elementos_de_muestra(l);
     int64_t r = 0;
     pares vistos;
     for (elem* e : elementos) r = suma(r, evaluacion(e, vistos));

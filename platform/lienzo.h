@@ -1,11 +1,14 @@
 // Lienzo: the abstract drawing canvas every painter draws through (standard C++ only, no Qt).
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #ifndef ZOLT_TCOLOR
 #define ZOLT_TCOLOR
@@ -117,6 +120,54 @@ inline int alto_fuente_pixeles(int puntos) {
   return int(h);
 }
 
+// Draw-order keys beside the pixels, for redrawing only what moves over a still picture. While a
+// canvas that supports them has one installed, every pixel a call writes is also: noted
+// (ANOTAR), given the key (ESCRIBIR), or written only where the key is above the one stored
+// there and then noted (PROBAR). Noting keeps, per row, the span of x written.
+struct claves_lienzo {
+  enum Modo { ANOTAR, ESCRIBIR, PROBAR };
+  Modo modo = ANOTAR;
+  uint32_t clave = 0;
+  uint32_t* buffer = nullptr;  // one key per pixel, row by row, for ESCRIBIR and PROBAR
+  std::vector<int> fila_min, fila_max;
+  int y_min = INT_MAX, y_max = INT_MIN;
+
+  void Preparar(int alto) {
+    fila_min.assign(size_t(alto > 0 ? alto : 0), INT_MAX);
+    fila_max.assign(size_t(alto > 0 ? alto : 0), INT_MIN);
+    y_min = INT_MAX;
+    y_max = INT_MIN;
+  }
+  // Forgets what was noted, in the time of the rows noted.
+  void Olvidar() {
+    for (int y = y_min; y <= y_max; ++y) {
+      fila_min[size_t(y)] = INT_MAX;
+      fila_max[size_t(y)] = INT_MIN;
+    }
+    y_min = INT_MAX;
+    y_max = INT_MIN;
+  }
+  void Anotar(int y, int x0, int x1) {
+    if (y < 0 || size_t(y) >= fila_min.size() || x0 > x1) return;
+    if (x0 < fila_min[size_t(y)]) fila_min[size_t(y)] = x0;
+    if (x1 > fila_max[size_t(y)]) fila_max[size_t(y)] = x1;
+    if (y < y_min) y_min = y;
+    if (y > y_max) y_max = y;
+  }
+  bool Vacio() const { return y_min > y_max; }
+
+  // Rows kept before their first write while noting or testing: one row per canvas row,
+  // `ancho` pixels each, and a flag per row once kept. Null: nothing kept.
+  uint32_t* guardadas = nullptr;
+  uint8_t* guardada = nullptr;
+  void Guardar(int y, const uint32_t* fila, int ancho) {
+    if (!guardada || modo == ESCRIBIR || y < 0 || size_t(y) >= fila_min.size() || guardada[y])
+      return;
+    std::memcpy(guardadas + size_t(y) * size_t(ancho), fila, size_t(ancho) * sizeof(uint32_t));
+    guardada[y] = 1;
+  }
+};
+
 // Coordinates are pixels, x to the right and y downwards. Shapes given by a box (x1, y1) to
 // (x2, y2) cover x1 .. x2-1 and y1 .. y2-1 (the right and bottom edges are outside); a box
 // given the other way round is taken as its normalised box. A line leaves out its last pixel.
@@ -148,6 +199,12 @@ class Lienzo {
   pincel_lienzo pincel;
   fuente_lienzo fuente;
   PapelLienzo papel = PAPEL_VISTA_PREVIA;
+  // Not owned; see claves_lienzo. Ignored by canvases without support.
+  claves_lienzo* claves = nullptr;
+  virtual bool AdmiteClaves() const { return false; }
+  // The 32-bit pixels of row y (0x??RRGGBB), for block moves between pictures of the same
+  // canvas kind; null when the canvas has no such rows or y is off it.
+  virtual uint32_t* FilaCruda(int) { return nullptr; }
 
   virtual int Ancho() const = 0;
   virtual int Alto() const = 0;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -69,19 +71,15 @@ struct fila_huella {
 // The pen as the rasteriser sees it.
 struct pluma {
   bool nula = false;
-  int ancho = 1;                      // 1 .. ANCHO_MAXIMO_LAPIZ
-  EstiloLapiz estilo = LAPIZ_SOLIDO;  // solid for wide pens
-  std::vector<fila_huella> huella;    // pixels within ancho/2 of the centre
+  int ancho = 1;                        // 1 .. ANCHO_MAXIMO_LAPIZ
+  EstiloLapiz estilo = LAPIZ_SOLIDO;    // solid for wide pens
+  std::span<const fila_huella> huella;  // pixels within ancho/2 of the centre
 };
 
-pluma pluma_de(const lapiz_lienzo& l) {
-  pluma p;
-  p.nula = l.estilo == LAPIZ_NULO;
-  p.ancho = std::clamp(l.ancho, 1, ANCHO_MAXIMO_LAPIZ);
-  p.estilo = p.ancho > 1 ? LAPIZ_SOLIDO : l.estilo;
-  if (p.ancho == 1) return p;
-  int lo = -(p.ancho / 2), hi = lo + p.ancho - 1;
-  double c = (lo + hi) / 2.0, r2 = p.ancho * p.ancho / 4.0 + 1e-9;
+std::vector<fila_huella> hacer_huella(int ancho) {
+  std::vector<fila_huella> v;
+  int lo = -(ancho / 2), hi = lo + ancho - 1;
+  double c = (lo + hi) / 2.0, r2 = ancho * ancho / 4.0 + 1e-9;
   for (int dy = lo; dy <= hi; ++dy) {
     int x0 = hi + 1, x1 = lo - 1;
     for (int dx = lo; dx <= hi; ++dx) {
@@ -90,8 +88,27 @@ pluma pluma_de(const lapiz_lienzo& l) {
         x1 = std::max(x1, dx);
       }
     }
-    if (x0 <= x1) p.huella.push_back({dy, x0, x1});
+    if (x0 <= x1) v.push_back({dy, x0, x1});
   }
+  return v;
+}
+
+// Footprints are made once per width, not per call.
+std::span<const fila_huella> huella_de(int ancho) {
+  static const std::vector<std::vector<fila_huella>> tabla = [] {
+    std::vector<std::vector<fila_huella>> t(ANCHO_MAXIMO_LAPIZ + 1);
+    for (int a = 2; a <= ANCHO_MAXIMO_LAPIZ; ++a) t[size_t(a)] = hacer_huella(a);
+    return t;
+  }();
+  return tabla[size_t(ancho)];
+}
+
+pluma pluma_de(const lapiz_lienzo& l) {
+  pluma p;
+  p.nula = l.estilo == LAPIZ_NULO;
+  p.ancho = std::clamp(l.ancho, 1, ANCHO_MAXIMO_LAPIZ);
+  p.estilo = p.ancho > 1 ? LAPIZ_SOLIDO : l.estilo;
+  if (p.ancho > 1) p.huella = huella_de(p.ancho);
   return p;
 }
 
@@ -104,7 +121,7 @@ struct tramo {
 // The pixels one call changes, clipped to the image as they are added.
 class Cobertura {
  public:
-  Cobertura(int w, int h) : w(w), h(h) {}
+  Cobertura(int w, int h, std::vector<tramo>& t) : w(w), h(h), tramos(t) { tramos.clear(); }
   void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
     if (y < 0 || y >= h) return;
     x0 = std::max<ll>(x0, 0);
@@ -124,7 +141,7 @@ class Cobertura {
     tramos.push_back({int(y), int(x0), int(x1), de_pluma});
   }
   const int w, h;
-  std::vector<tramo> tramos;
+  std::vector<tramo>& tramos;
 };
 
 uint32_t combinar(uint32_t d, uint32_t rgb, ModoLapiz m) {
@@ -146,6 +163,58 @@ void escribir(uint32_t* fila, int x0, int x1, uint32_t rgb, ModoLapiz m) {
   for (int x = x0; x <= x1; ++x) fila[x] = combinar(fila[x], rgb, m);
 }
 
+// A run of row y (w pixels wide) with the keys, when installed: noted, keyed or tested.
+void escribir_claves(uint32_t* fila, int y, int w, int x0, int x1, uint32_t rgb, ModoLapiz m,
+                     claves_lienzo* k) {
+  if (!k) {
+    escribir(fila, x0, x1, rgb, m);
+    return;
+  }
+  if (k->modo == claves_lienzo::ESCRIBIR) {
+    uint32_t* kb = k->buffer + size_t(y) * size_t(w);
+    if (m == MODO_COPIA && x0 == x1) {
+      fila[x0] = OPACO | rgb;
+      kb[x0] = k->clave;
+      return;
+    }
+    escribir(fila, x0, x1, rgb, m);
+    std::fill(kb + x0, kb + x1 + 1, k->clave);
+    return;
+  }
+  k->Guardar(y, fila, w);
+  switch (k->modo) {
+    case claves_lienzo::ANOTAR:
+      escribir(fila, x0, x1, rgb, m);
+      k->Anotar(y, x0, x1);
+      return;
+    case claves_lienzo::ESCRIBIR: return;
+    case claves_lienzo::PROBAR: {
+      const uint32_t* kb = k->buffer + size_t(y) * size_t(w);
+      int a = INT_MAX, b = INT_MIN;
+      for (int x = x0; x <= x1; ++x) {
+        if (kb[x] >= k->clave) continue;
+        fila[x] = combinar(fila[x], rgb, m);
+        a = std::min(a, x);
+        b = x;
+      }
+      k->Anotar(y, a, b);
+      return;
+    }
+  }
+}
+
+// One pixel whose new value is already known (pictures, block copies, text).
+void poner_valor(uint32_t* fila, int y, int w, int x, uint32_t v, claves_lienzo* k) {
+  if (k) k->Guardar(y, fila, w);
+  if (k && k->modo == claves_lienzo::PROBAR) {
+    if (k->buffer[size_t(y) * size_t(w) + size_t(x)] >= k->clave) return;
+  } else if (k && k->modo == claves_lienzo::ESCRIBIR) {
+    k->buffer[size_t(y) * size_t(w) + size_t(x)] = k->clave;
+  }
+  fila[x] = v;
+  if (k && k->modo != claves_lienzo::ESCRIBIR) k->Anotar(y, x, x);
+}
+
 // Sorted runs of one ink of one row, merged.
 void unir(std::vector<tramo>& v) {
   std::sort(v.begin(), v.end(), [](const tramo& a, const tramo& b) { return a.x0 < b.x0; });
@@ -162,7 +231,8 @@ void unir(std::vector<tramo>& v) {
 
 // Writes the covered pixels once each: pen runs in the pen colour, brush runs where no pen
 // run lies in the brush colour.
-void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, ModoLapiz m) {
+void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, ModoLapiz m,
+            std::vector<tramo>& p, std::vector<tramo>& b, claves_lienzo* cl) {
   if (c.tramos.empty()) return;
   std::vector<tramo>& t = c.tramos;
   auto por_fila = [](const tramo& a, const tramo& b) { return a.y < b.y; };
@@ -175,11 +245,10 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
   uchar* const bits = img.bits();
   const qsizetype bpl = img.bytesPerLine();
   auto fila_de = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * bpl); };
-  std::vector<tramo> p, b;
   for (size_t i = 0; i < t.size();) {
     size_t j = i;
     if ((i + 1 == t.size() || t[i + 1].y != t[i].y) && t[i].pluma) {
-      escribir(fila_de(t[i].y), t[i].x0, t[i].x1, rgb_pluma, m);
+      escribir_claves(fila_de(t[i].y), t[i].y, img.width(), t[i].x0, t[i].x1, rgb_pluma, m, cl);
       ++i;
       continue;
     }
@@ -196,11 +265,11 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
           x1 = std::max(x1, t[k].x1);
           continue;
         }
-        escribir(fila, x0, x1, rgb_pluma, m);
+        escribir_claves(fila, t[i].y, img.width(), x0, x1, rgb_pluma, m, cl);
         x0 = t[k].x0;
         x1 = t[k].x1;
       }
-      escribir(fila, x0, x1, rgb_pluma, m);
+      escribir_claves(fila, t[i].y, img.width(), x0, x1, rgb_pluma, m, cl);
       i = j;
       continue;
     }
@@ -209,7 +278,7 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
     for (size_t k = i; k < j; ++k) (t[k].pluma ? p : b).push_back(t[k]);
     unir(p);
     unir(b);
-    for (const tramo& r : p) escribir(fila, r.x0, r.x1, rgb_pluma, m);
+    for (const tramo& r : p) escribir_claves(fila, r.y, img.width(), r.x0, r.x1, rgb_pluma, m, cl);
     size_t k = 0;
     for (const tramo& r : b) {
       int x = r.x0;
@@ -221,7 +290,7 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
         }
         int fin = r.x1;
         if (k < p.size()) fin = std::min(fin, p[k].x0 - 1);
-        escribir(fila, x, fin, rgb_pincel, m);
+        escribir_claves(fila, r.y, img.width(), x, fin, rgb_pincel, m, cl);
         x = fin + 1;
       }
     }
@@ -232,21 +301,36 @@ void pintar(QImage& img, Cobertura& c, TColor pluma_color, TColor pincel_color, 
 // Writes each run as it comes: for 1-pixel strokes, whose pixels are distinct anyway.
 class Directo {
  public:
-  Directo(QImage& img, TColor pluma_color, TColor pincel_color, ModoLapiz m)
+  Directo(QImage& img, TColor pluma_color, TColor pincel_color, ModoLapiz m, claves_lienzo* k)
       : w(img.width()),
         h(img.height()),
         bits_(img.isNull() ? nullptr : img.bits()),
         bpl_(img.bytesPerLine()),
         pluma_(rgb_de_color(pluma_color) & RGB),
         pincel_(rgb_de_color(pincel_color) & RGB),
-        modo_(m) {}
+        modo_(m),
+        claves_(k) {}
   void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
     if (y < 0 || y >= h) return;
     x0 = std::max<ll>(x0, 0);
     x1 = std::min<ll>(x1, w - 1);
     if (x0 > x1) return;
-    escribir(reinterpret_cast<uint32_t*>(bits_ + y * bpl_), int(x0), int(x1),
-             de_pluma ? pluma_ : pincel_, modo_);
+    uint32_t* fila = reinterpret_cast<uint32_t*>(bits_ + y * bpl_);
+    const uint32_t rgb = de_pluma ? pluma_ : pincel_;
+    // The plain and the keyed copy paths stay small enough to inline: they run once per pixel
+    // of a thin line.
+    if (modo_ == MODO_COPIA && (!claves_ || claves_->modo == claves_lienzo::ESCRIBIR)) {
+      uint32_t* kb = claves_ ? claves_->buffer + size_t(y) * size_t(w) : nullptr;
+      if (x0 == x1) {
+        fila[x0] = OPACO | rgb;
+        if (kb) kb[x0] = claves_->clave;
+      } else {
+        std::fill(fila + x0, fila + x1 + 1, OPACO | rgb);
+        if (kb) std::fill(kb + x0, kb + x1 + 1, claves_->clave);
+      }
+      return;
+    }
+    escribir_claves(fila, int(y), w, int(x0), int(x1), rgb, modo_, claves_);
   }
   const int w, h;
 
@@ -255,6 +339,75 @@ class Directo {
   qsizetype bpl_;
   uint32_t pluma_, pincel_;
   ModoLapiz modo_;
+  claves_lienzo* claves_;
+};
+
+// Only the runs of one ink: a copy-mode outline writes its gaps first and its pen over them,
+// as the coverage would (pen over brush).
+template <class S>
+struct SoloTinta {
+  S& d;
+  bool pluma;
+  const int w, h;
+  SoloTinta(S& d, bool pluma) : d(d), pluma(pluma), w(d.w), h(d.h) {}
+  void Anadir(ll y, ll x0, ll x1, bool de_pluma) {
+    if (de_pluma == pluma) d.Anadir(y, x0, x1, de_pluma);
+  }
+};
+
+// A wide pen's stamps gathered into one span per row, written when the segment ends. Only for
+// copy mode, where a pixel written twice gives the same result: a stamp that does not touch
+// its row's span writes that span out first.
+class Tramos {
+ public:
+  Tramos(Directo& d, std::vector<int>& lo, std::vector<int>& hi)
+      : w(d.w), h(d.h), d_(d), lo_(lo), hi_(hi) {
+    if (lo_.size() < size_t(h)) {
+      lo_.assign(size_t(h), 1);
+      hi_.assign(size_t(h), 0);
+    }
+  }
+  void Anadir(ll y, ll x0, ll x1, bool) {
+    if (y < 0 || y >= h) return;
+    x0 = std::max<ll>(x0, 0);
+    x1 = std::min<ll>(x1, w - 1);
+    if (x0 > x1) return;
+    int& l = lo_[size_t(y)];
+    int& r = hi_[size_t(y)];
+    if (l > r) {
+      l = int(x0);
+      r = int(x1);
+      ymin_ = std::min<ll>(ymin_, y);
+      ymax_ = std::max<ll>(ymax_, y);
+      return;
+    }
+    if (x0 > r + 1 || x1 + 1 < l) {
+      d_.Anadir(y, l, r, true);
+      l = int(x0);
+      r = int(x1);
+      return;
+    }
+    l = std::min(l, int(x0));
+    r = std::max(r, int(x1));
+  }
+  void Vaciar() {
+    for (ll y = ymin_; y <= ymax_; ++y) {
+      int& l = lo_[size_t(y)];
+      int& r = hi_[size_t(y)];
+      if (l <= r) d_.Anadir(y, l, r, true);
+      l = 1;
+      r = 0;
+    }
+    ymin_ = h;
+    ymax_ = -1;
+  }
+  const int w, h;
+
+ private:
+  Directo& d_;
+  std::vector<int>& lo_;
+  std::vector<int>& hi_;
+  ll ymin_ = h, ymax_ = -1;
 };
 
 // A line from (x0, y0) to (x1, y1): the pixels at steps 0 .. n-1 of the longer axis (n the
@@ -291,6 +444,22 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
   ll r = n == 0 ? 0 : ll(i128(2) * ia * db + n - i128(q) * dos_n);
   const ll k = n == 0 ? 0 : ll(div_piso(2 * db, dos_n));
   const ll e = n == 0 ? 0 : 2 * db - k * dos_n;
+  // A wide pen along x stamps the steps of one row as one run: the stamps' union, row by row
+  // of the footprint, is the run widened by that row of the footprint.
+  // A thin solid pen along x does the same with its own pixels.
+  const bool fino_solido = p.ancho == 1 && p.estilo == LAPIZ_SOLIDO;
+  bool hay_tramo = false;
+  ll tramo_y = 0, tramo_x0 = 0, tramo_x1 = 0;
+  auto sellar_tramo = [&] {
+    if (!hay_tramo) return;
+    if (fino_solido) {
+      c.Anadir(tramo_y, tramo_x0, tramo_x1, true);
+    } else {
+      for (const fila_huella& f : p.huella)
+        c.Anadir(tramo_y + f.dy, tramo_x0 + f.x0, tramo_x1 + f.x1, true);
+    }
+    hay_tramo = false;
+  };
   for (ll i = ia; i <= ib; ++i) {
     const ll a = a0 + sa * i;
     const ll b = b0 + q;
@@ -300,18 +469,32 @@ void linea(S& c, const pluma& p, bool huecos, ll x0, ll y0, ll x1, ll y1, ll& pa
       r -= dos_n;
       ++q;
     }
-    if (b < -m || b > lim_b - 1 + m) continue;
+    if (b < -m || b > lim_b - 1 + m) {
+      sellar_tramo();
+      continue;
+    }
     const ll x = x_mayor ? a : b, y = x_mayor ? b : a;
-    if (p.ancho == 1) {
+    if (p.ancho == 1 && !(fino_solido && x_mayor)) {
       if (encendido(p.estilo, paso + i)) {
         c.Anadir(y, x, x, true);
       } else if (huecos) {
         c.Anadir(y, x, x, false);
       }
+    } else if (x_mayor) {
+      if (hay_tramo && y == tramo_y) {
+        tramo_x0 = std::min(tramo_x0, x);
+        tramo_x1 = std::max(tramo_x1, x);
+      } else {
+        sellar_tramo();
+        hay_tramo = true;
+        tramo_y = y;
+        tramo_x0 = tramo_x1 = x;
+      }
     } else {
       for (const fila_huella& f : p.huella) c.Anadir(y + f.dy, x + f.x0, x + f.x1, true);
     }
   }
+  sellar_tramo();
   paso += n;
 }
 
@@ -330,7 +513,8 @@ void trazo(S& c, const pluma& p, bool huecos, std::span<const punto_lienzo> pts,
 
 // Even-odd fill sampled at the integer points: an edge's left and top sides are inside, its
 // right and bottom sides outside, so a square from (0, 0) to (4, 4) fills 0 .. 3.
-void relleno_poligono(Cobertura& c, std::span<const punto_lienzo> pts) {
+template <class S>
+void relleno_poligono(S& c, std::span<const punto_lienzo> pts, std::vector<ll>& xs) {
   const size_t n = pts.size();
   if (n < 3) return;
   ll ymin = pts[0].y, ymax = pts[0].y;
@@ -339,7 +523,6 @@ void relleno_poligono(Cobertura& c, std::span<const punto_lienzo> pts) {
     ymax = std::max<ll>(ymax, q.y);
   }
   const ll ya = std::max<ll>(ymin, 0), yb = std::min<ll>(ymax - 1, c.h - 1);
-  std::vector<ll> xs;
   for (ll y = ya; y <= yb; ++y) {
     xs.clear();
     for (size_t k = 0; k < n; ++k) {
@@ -364,7 +547,8 @@ bool normalizar(ll& x1, ll& y1, ll& x2, ll& y2) {
   return x1 < x2 && y1 < y2;
 }
 
-void figura_rectangulo(Cobertura& c, const pluma& p, bool solido, ll x1, ll y1, ll x2, ll y2) {
+template <class S>
+void figura_rectangulo(S& c, const pluma& p, bool solido, ll x1, ll y1, ll x2, ll y2) {
   if (!normalizar(x1, y1, x2, y2)) return;
   if (p.nula) {
     if (!solido) return;
@@ -418,6 +602,18 @@ struct elipse {
   double cx, cy, a, b;
 };
 
+// floor and ceil without a library call; the same values.
+double piso(double v) {
+  if (!(std::fabs(v) < 4e15)) return std::floor(v);
+  const double t = double(ll(v));
+  return t > v ? t - 1 : t;
+}
+double techo(double v) {
+  if (!(std::fabs(v) < 4e15)) return std::ceil(v);
+  const double t = double(ll(v));
+  return t < v ? t + 1 : t;
+}
+
 bool fila_elipse(const elipse& e, ll y, ll& l, ll& r) {
   if (e.a <= 0 || e.b <= 0) return false;
   const double t = (double(y) + 0.5 - e.cy) / e.b;
@@ -425,7 +621,7 @@ bool fila_elipse(const elipse& e, ll y, ll& l, ll& r) {
   if (q < -1e-12) return false;
   if (q < 0) q = 0;
   const double s = e.a * std::sqrt(q);
-  const double lo = std::ceil(e.cx - s - 0.5 - 1e-7), hi = std::floor(e.cx + s - 0.5 + 1e-7);
+  const double lo = techo(e.cx - s - 0.5 - 1e-7), hi = piso(e.cx + s - 0.5 + 1e-7);
   if (lo > hi) return false;
   l = ll(lo);
   r = ll(hi);
@@ -439,8 +635,9 @@ struct arco {
 
 // Ellipse or elliptic arc: the outline is the ring between the ellipse widened by half the pen
 // and the inside of the one narrowed by half the pen; the brush fills that inside.
-void figura_elipse(Cobertura& c, const pluma& p, bool solido, bool rellenar, ll x1, ll y1, ll x2,
-                   ll y2, const arco* arc) {
+template <class S>
+void figura_elipse(S& c, const pluma& p, bool solido, bool rellenar, ll x1, ll y1, ll x2, ll y2,
+                   const arco* arc) {
   if (!normalizar(x1, y1, x2, y2)) return;
   const double ext = (p.ancho - 1) / 2.0;
   const elipse f{(x1 + x2) / 2.0, (y1 + y2) / 2.0, (x2 - x1) / 2.0, (y2 - y1) / 2.0};
@@ -502,7 +699,14 @@ void figura_elipse(Cobertura& c, const pluma& p, bool solido, bool rellenar, ll 
     antes = ahora;
     ahora = despues;
     ll lo, ro, li = 0, ri = -1;
-    if (!fila_elipse(fo, y, lo, ro)) continue;
+    if (ext == 0) {
+      // A 1-pixel pen: the outer ellipse is the inner one, whose row is already known.
+      if (!b.hay) continue;
+      lo = b.l;
+      ro = b.r;
+    } else if (!fila_elipse(fo, y, lo, ro)) {
+      continue;
+    }
     bool interior = a.hay && b.hay && d.hay;
     if (interior) {
       li = std::max({b.l + 1, a.l, d.l});
@@ -563,6 +767,22 @@ bool toca_imagen(std::span<const punto_lienzo> pts, int ancho_pluma, int w, int 
 
 }  // namespace
 
+// Buffers kept from call to call, so drawing allocates nothing once they have grown.
+struct LienzoQImage::Memoria {
+  std::vector<tramo> tramos, pluma, pincel;
+  std::vector<ll> cortes;
+  std::vector<int> fila_lo, fila_hi;
+  // Metrics of the current font and the widths of the texts measured with it: labels are
+  // measured and written again at every redraw.
+  std::vector<uint32_t> fila_bloque;
+  QImage mascara;
+  std::optional<QFontMetrics> metricas;
+  int alto = 0, ascenso = 0;
+  std::unordered_map<std::string, int> anchos;
+  bool fuente_en_pintor = false;
+  QRgb color_en_pintor = 0;
+};
+
 QString familia_de_fuente(const std::string& nombre) {
   const QString n = QString::fromUtf8(nombre.data(), qsizetype(nombre.size())).trimmed();
   if (n.isEmpty()) return QStringLiteral("Liberation Sans");
@@ -601,7 +821,7 @@ TColor color_de_rgb(QRgb c) {
   return TColor(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
 }
 
-LienzoQImage::LienzoQImage(int ancho, int alto, TColor fondo) {
+LienzoQImage::LienzoQImage(int ancho, int alto, TColor fondo) : mem_(std::make_unique<Memoria>()) {
   img_ = QImage(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
   if (!img_.isNull()) img_.fill(rgb_de_color(fondo));
 }
@@ -620,6 +840,11 @@ QPainter& LienzoQImage::Pintor() {
     pintor_ = std::make_unique<QPainter>(&img_);
     pintor_->setRenderHint(QPainter::Antialiasing, false);
     pintor_->setRenderHint(QPainter::TextAntialiasing, false);
+    pintor_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // A new painter has the default font and a black pen.
+    mem_->fuente_en_pintor = false;
+    mem_->color_en_pintor = QColor(Qt::black).rgb();
+    pintor_->setPen(QColor::fromRgb(mem_->color_en_pintor));
   }
   return *pintor_;
 }
@@ -631,6 +856,8 @@ QImage& LienzoQImage::Imagen() {
 
 void LienzoQImage::Redimensionar(int ancho, int alto, TColor fondo) {
   TerminarPintor();
+  // Keys and kept rows were for the old size.
+  claves = nullptr;
   QImage nueva(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
   if (nueva.isNull()) {
     img_ = nueva;
@@ -643,14 +870,31 @@ void LienzoQImage::Redimensionar(int ancho, int alto, TColor fondo) {
 }
 
 const QFont& LienzoQImage::FuenteActual() {
-  fuente_lienzo sin_color = fuente;
-  sin_color.color = 0;
-  if (!fuente_valida_ || !(sin_color == fuente_hecha_)) {
-    fuente_qt_ = fuente_qt(sin_color);
-    fuente_hecha_ = sin_color;
+  const fuente_lienzo& a = fuente;
+  const fuente_lienzo& b = fuente_hecha_;
+  const bool igual = a.tamano == b.tamano && a.negrita == b.negrita && a.cursiva == b.cursiva &&
+                     a.subrayado == b.subrayado && a.tachado == b.tachado && a.nombre == b.nombre;
+  if (!fuente_valida_ || !igual) {
+    fuente_hecha_ = fuente;
+    fuente_hecha_.color = 0;
+    fuente_qt_ = fuente_qt(fuente_hecha_);
     fuente_valida_ = true;
+    mem_->metricas.emplace(fuente_qt_);
+    mem_->alto = mem_->metricas->height();
+    mem_->ascenso = mem_->metricas->ascent();
+    mem_->anchos.clear();
+    mem_->fuente_en_pintor = false;
   }
   return fuente_qt_;
+}
+
+int LienzoQImage::AnchoTexto(const std::string& texto, const QString& s) {
+  auto it = mem_->anchos.find(texto);
+  if (it != mem_->anchos.end()) return it->second;
+  const int w = mem_->metricas->horizontalAdvance(s);
+  if (mem_->anchos.size() > 4096) mem_->anchos.clear();
+  mem_->anchos.emplace(texto, w);
+  return w;
 }
 
 void LienzoQImage::MoveTo(int x, int y) { pos_ = {x, y}; }
@@ -664,45 +908,81 @@ void LienzoQImage::LineTo(int x, int y) {
 void LienzoQImage::Polyline(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
   if (p.nula || !toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
+  const bool huecos = pincel.estilo == PINCEL_SOLIDO;
   if (p.ancho == 1) {
-    Directo d(img_, lapiz.color, pincel.color, lapiz.modo);
-    trazo(d, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+    trazo(d, p, huecos, puntos, false);
     return;
   }
-  Cobertura c(Ancho(), Alto());
-  trazo(c, p, pincel.estilo == PINCEL_SOLIDO, puntos, false);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  if (lapiz.modo == MODO_COPIA) {
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+    Tramos t(d, mem_->fila_lo, mem_->fila_hi);
+    ll paso = 0;
+    for (size_t i = 0; i + 1 < puntos.size(); ++i) {
+      linea(t, p, huecos, puntos[i].x, puntos[i].y, puntos[i + 1].x, puntos[i + 1].y, paso, true);
+      t.Vaciar();
+    }
+    return;
+  }
+  Cobertura c(Ancho(), Alto(), mem_->tramos);
+  trazo(c, p, huecos, puntos, false);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel, claves);
 }
 
 void LienzoQImage::Polygon(std::span<const punto_lienzo> puntos) {
   const pluma p = pluma_de(lapiz);
   if (!toca_imagen(puntos, p.ancho, Ancho(), Alto())) return;
   const bool solido = pincel.estilo == PINCEL_SOLIDO;
-  Cobertura c(Ancho(), Alto());
-  if (solido) relleno_poligono(c, puntos);
+  if (lapiz.modo == MODO_COPIA) {
+    // Brush first, pen over it: what the coverage gives when the pen wins over the brush.
+    Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+    if (solido) relleno_poligono(d, puntos, mem_->cortes);
+    if (p.nula || puntos.size() < 2) return;
+    if (p.ancho == 1) {
+      if (solido && p.estilo != LAPIZ_SOLIDO) {
+        SoloTinta<Directo> huecos(d, false);
+        trazo(huecos, p, true, puntos, true);
+      }
+      SoloTinta<Directo> tinta(d, true);
+      trazo(tinta, p, false, puntos, true);
+      return;
+    }
+    Tramos t(d, mem_->fila_lo, mem_->fila_hi);
+    ll paso = 0;
+    const size_t n = puntos.size();
+    for (size_t i = 0; i < n; ++i) {
+      const punto_lienzo& a = puntos[i];
+      const punto_lienzo& b = puntos[(i + 1) % n];
+      linea(t, p, false, a.x, a.y, b.x, b.y, paso, true);
+      t.Vaciar();
+    }
+    return;
+  }
+  Cobertura c(Ancho(), Alto(), mem_->tramos);
+  if (solido) relleno_poligono(c, puntos, mem_->cortes);
   trazo(c, p, solido, puntos, true);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo, mem_->pluma, mem_->pincel, claves);
 }
 
+// Rectangles, ellipses and arcs cover each pixel once, by disjoint runs: they are written as
+// they are found.
 void LienzoQImage::Rectangle(int x1, int y1, int x2, int y2) {
-  Cobertura c(Ancho(), Alto());
-  figura_rectangulo(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, x1, y1, x2, y2);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+  figura_rectangulo(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, x1, y1, x2, y2);
 }
 
 void LienzoQImage::FillRect(int x1, int y1, int x2, int y2) {
   if (pincel.estilo != PINCEL_SOLIDO) return;
-  pluma nula;
-  nula.nula = true;
-  Cobertura c(Ancho(), Alto());
-  figura_rectangulo(c, nula, true, x1, y1, x2, y2);
-  pintar(img_, c, lapiz.color, pincel.color, MODO_COPIA);
+  ll a = x1, b = y1, c = x2, e = y2;
+  if (!normalizar(a, b, c, e)) return;
+  Directo d(img_, lapiz.color, pincel.color, MODO_COPIA, claves);
+  for (ll y = std::max<ll>(b, 0); y <= std::min<ll>(e - 1, Alto() - 1); ++y)
+    d.Anadir(y, a, c - 1, false);
 }
 
 void LienzoQImage::Ellipse(int x1, int y1, int x2, int y2) {
-  Cobertura c(Ancho(), Alto());
-  figura_elipse(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, true, x1, y1, x2, y2, nullptr);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+  figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, true, x1, y1, x2, y2, nullptr);
 }
 
 void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -722,44 +1002,89 @@ void LienzoQImage::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     // (y grows downwards) tells a tiny sweep from an almost full one.
     if (a.barrido == 0) a.barrido = cruz < 0 ? 1e-12 : DOS_PI;
   }
-  Cobertura c(Ancho(), Alto());
-  figura_elipse(c, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);
-  pintar(img_, c, lapiz.color, pincel.color, lapiz.modo);
+  Directo d(img_, lapiz.color, pincel.color, lapiz.modo, claves);
+  figura_elipse(d, pluma_de(lapiz), pincel.estilo == PINCEL_SOLIDO, false, x1, y1, x2, y2, &a);
 }
 
 tamano_texto LienzoQImage::TextExtent(const std::string& texto) {
-  const QFont& f = FuenteActual();
-  const QFontMetrics fm(f);
+  FuenteActual();
   const QString s = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-  return {fm.horizontalAdvance(s), fm.height()};
+  return {AnchoTexto(texto, s), mem_->alto};
 }
 
 void LienzoQImage::TextOut(int x, int y, const std::string& texto) {
   if (texto.empty() || img_.isNull()) return;
   const QFont& f = FuenteActual();
-  const QFontMetrics fm(f);
   const QString s = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-  const ll w = fm.horizontalAdvance(s), h = fm.height();
+  const ll w = AnchoTexto(texto, s), h = mem_->alto;
   // Far outside: nothing (also keeps huge coordinates away from the painter).
   const ll m = h + 16;
   if (ll(x) + w + m <= 0 || ll(y) + h + m <= 0 || ll(x) - m >= Ancho() || ll(y) - m >= Alto()) {
     return;
   }
   if (pincel.estilo == PINCEL_SOLIDO) {
-    Cobertura c(Ancho(), Alto());
-    for (ll fy = y; fy < ll(y) + h; ++fy) c.Anadir(fy, x, ll(x) + w - 1, false);
-    pintar(img_, c, pincel.color, pincel.color, MODO_COPIA);
+    Directo d(img_, pincel.color, pincel.color, MODO_COPIA, claves);
+    for (ll fy = y; fy < ll(y) + h; ++fy) d.Anadir(fy, x, ll(x) + w - 1, false);
+  }
+  if (claves) {
+    TextoConClaves(x, y, s, f, int(w), int(h));
+    return;
   }
   QPainter& p = Pintor();
-  p.setFont(f);
-  p.setPen(QColor::fromRgb(rgb_de_color(fuente.color)));
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawText(QPoint(x, y + fm.ascent()), s);
+  if (!mem_->fuente_en_pintor) {
+    p.setFont(f);
+    mem_->fuente_en_pintor = true;
+  }
+  const QRgb color = rgb_de_color(fuente.color);
+  if (color != mem_->color_en_pintor) {
+    p.setPen(QColor::fromRgb(color));
+    mem_->color_en_pintor = color;
+  }
+  p.drawText(QPoint(x, y + mem_->ascenso), s);
+}
+
+// The glyphs drawn white on black into a mask around the text box, then written in the font's
+// colour pixel by pixel through the keys. Glyphs are not antialiased, so the mask's pixels are
+// the ones the painter would have set.
+void LienzoQImage::TextoConClaves(int x, int y, const QString& s, const QFont& f, int w, int h) {
+  const int m = h + 8;
+  QImage& mascara = mem_->mascara;
+  if (mascara.width() < w + 2 * m || mascara.height() < h + 2 * m)
+    mascara = QImage(std::max(w + 2 * m, mascara.width()), std::max(h + 2 * m, mascara.height()),
+                     QImage::Format_RGB32);
+  mascara.fill(0xFF000000u);
+  {
+    QPainter p(&mascara);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.setPen(QColor(Qt::white));
+    p.drawText(QPoint(m, m + mem_->ascenso), s);
+  }
+  const uint32_t color = rgb_de_color(fuente.color);
+  for (int j = 0; j < mascara.height(); ++j) {
+    const int yd = y - m + j;
+    if (yd < 0 || yd >= Alto()) continue;
+    const uint32_t* fm = reinterpret_cast<const uint32_t*>(mascara.constScanLine(j));
+    uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(yd));
+    for (int i = 0; i < mascara.width(); ++i) {
+      const int xd = x - m + i;
+      if ((fm[i] & RGB) == 0 || xd < 0 || xd >= Ancho()) continue;
+      poner_valor(fila, yd, Ancho(), xd, color, claves);
+    }
+  }
 }
 
 void LienzoQImage::SetPixel(int x, int y, TColor color) {
   if (x < 0 || y < 0 || x >= Ancho() || y >= Alto()) return;
-  reinterpret_cast<uint32_t*>(img_.scanLine(y))[x] = rgb_de_color(color);
+  poner_valor(reinterpret_cast<uint32_t*>(img_.scanLine(y)), y, Ancho(), x, rgb_de_color(color),
+              claves);
+}
+
+uint32_t* LienzoQImage::FilaCruda(int y) {
+  if (y < 0 || y >= Alto()) return nullptr;
+  TerminarPintor();
+  return reinterpret_cast<uint32_t*>(img_.scanLine(y));
 }
 
 TColor LienzoQImage::GetPixel(int x, int y) {
@@ -808,6 +1133,37 @@ void LienzoQImage::CopiarBloque(int x, int y, int ancho, int alto, Lienzo& orige
     return reinterpret_cast<uint32_t*>(img_.scanLine(int(y + j0 + j))) + x + i0;
   };
   auto* o = dynamic_cast<LienzoQImage*>(&origen);
+  if (claves) {
+    // The source block read first (it may overlap), each row combined into a scratch row, then
+    // written pixel by pixel with the keys.
+    std::vector<uint32_t> leido(static_cast<size_t>(n * filas));
+    std::vector<char> hay(static_cast<size_t>(n * filas), 1);
+    for (ll j = 0; j < filas; ++j) {
+      const int ys = int(yo + j0 + j);
+      for (ll i = 0; i < n; ++i) {
+        const size_t k = size_t(j * n + i);
+        if (o) {
+          leido[k] = reinterpret_cast<const uint32_t*>(o->img_.constScanLine(ys))[xo + i0 + i];
+        } else {
+          const TColor v = origen.GetPixel(int(xo + i0 + i), ys);
+          hay[k] = v >= 0;
+          leido[k] = rgb_de_color(v < 0 ? 0 : v);
+        }
+      }
+    }
+    std::vector<uint32_t>& fila = mem_->fila_bloque;
+    for (ll j = 0; j < filas; ++j) {
+      uint32_t* d = destino(j);
+      fila.assign(d, d + n);
+      combinar_fila(fila.data(), &leido[size_t(j * n)], &hay[size_t(j * n)], n);
+      uint32_t* fila_imagen = d - (x + i0);
+      for (ll i = 0; i < n; ++i)
+        if (hay[size_t(j * n + i)])
+          poner_valor(fila_imagen, int(y + j0 + j), Ancho(), int(x + i0 + i), fila[size_t(i)],
+                      claves);
+    }
+    return;
+  }
   if (o && o != this) {
     for (ll j = 0; j < filas; ++j) {
       const uint32_t* f =
@@ -849,6 +1205,11 @@ void LienzoQImage::DibujarImagen(int x, int y, const imagen_lienzo& imagen) {
   for (ll j = j0; j < j1; ++j) {
     uint32_t* d = reinterpret_cast<uint32_t*>(img_.scanLine(int(y + j)));
     const uint32_t* o = imagen.pixeles.data() + j * imagen.ancho;
+    if (claves) {
+      for (ll i = i0; i < i1; ++i)
+        poner_valor(d, int(y + j), Ancho(), int(x + i), OPACO | (o[i] & RGB), claves);
+      continue;
+    }
     for (ll i = i0; i < i1; ++i) d[x + i] = OPACO | (o[i] & RGB);
   }
 }
@@ -863,6 +1224,12 @@ void LienzoQImage::EstirarImagen(int x1, int y1, int x2, int y2, const imagen_li
     const ll fy = ll(i128(y - b) * imagen.alto / h);
     uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(int(y)));
     const uint32_t* o = imagen.pixeles.data() + fy * imagen.ancho;
-    for (ll x = i0; x < i1; ++x) fila[x] = OPACO | (o[ll(i128(x - a) * imagen.ancho / w)] & RGB);
+    for (ll x = i0; x < i1; ++x) {
+      const uint32_t v = OPACO | (o[ll(i128(x - a) * imagen.ancho / w)] & RGB);
+      if (claves)
+        poner_valor(fila, int(y), Ancho(), int(x), v, claves);
+      else
+        fila[x] = v;
+    }
   }
 }

@@ -63,6 +63,8 @@ class LienzoQImage : public Lienzo {
   void DibujarImagen(int x, int y, const imagen_lienzo& imagen) override;
   void EstirarImagen(int x1, int y1, int x2, int y2, const imagen_lienzo& imagen) override;
   int PuntosPorPulgada() const override { return puntos_por_pulgada; }
+  bool AdmiteClaves() const override { return true; }
+  uint32_t* FilaCruda(int y) override;
 
   // A printer's page canvas says its own resolution here.
   int puntos_por_pulgada = PIXELES_POR_PULGADA_LIENZO;
@@ -71,7 +73,11 @@ class LienzoQImage : public Lienzo {
   void TerminarPintor();
   QPainter& Pintor();
   const QFont& FuenteActual();
+  int AnchoTexto(const std::string& texto, const QString& s);
+  void TextoConClaves(int x, int y, const QString& s, const QFont& f, int w, int h);
 
+  struct Memoria;
+  std::unique_ptr<Memoria> mem_;
   QImage img_;
   std::unique_ptr<QPainter> pintor_;
   fuente_lienzo fuente_hecha_;  // the canvas font fuente_qt_ was made from

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "model/colores.h"
 #include "model/documento.h"
 #include "model/evaluador.h"
 #include "model/formulario.h"
 #include "model/geometria.h"
 #include "model/posiciones.h"
-#include "model/colores.h"
+#include "view/arrastre_rapido.h"
 #include "view/etiquetas_medida.h"
 #include "view/pintores.h"
 #include "view/vista.h"
@@ -162,56 +163,79 @@ void dibujar_elemento(Lienzo& c, elem* e, TColor color, int estilo, TColor relle
   }
 }
 
+void dibujar_en_pasada(Lienzo& c, elem* e, int pasada) {
+  const datos_formulario& f = *g_formulario;
+  const bool impresora = c.papel == PAPEL_IMPRESORA;
+  if (!es_mostrado(e)) return;
+  if (pasada == PASADA_RELLENOS) {
+    if (con_relleno(e)) dibujar_elemento(c, e, e->color, e->estilo);
+    return;
+  }
+  if (pasada == PASADA_PUNTOS) {
+    if (clase_de(e) != CLASE_PUNTO) return;
+    if (!impresora && resaltado(c, e)) dibujar_elemento(c, e, f.color_seleccion, ESTILO_RESALTE);
+    dibujar_elemento(c, e, color_mostrado(e), e->estilo);
+    return;
+  }
+  if (clase_de(e) == CLASE_PUNTO) return;
+  // The fills were painted by the pass before; here only outlines.
+  const TColor relleno = con_relleno(e) ? -1 : RELLENO_DEL_ELEMENTO;
+  if (!impresora && resaltado(c, e)) {
+    if (tiene_fuente_etiqueta(e) || e->tipo == TIPO_TEXTO) {
+      dibujar_elemento(c, e, color_fondo_actual(), ESTILO_RESALTE, f.color_seleccion);
+      return;
+    }
+    const int halo = e->tipo == TIPO_BITMAP || e->estilo == ESTILO_LINEA_GRUESA
+                         ? ESTILO_RESALTE_GRUESO
+                         : ESTILO_RESALTE;
+    dibujar_elemento(c, e, f.color_seleccion, halo, relleno);
+  }
+  dibujar_elemento(c, e, color_mostrado(e), e->estilo, relleno);
+}
+
+int capa_trazas_en_uso() {
+  const Documento_zolt* d = g_doc_actual;
+  return d && g_mapas_bits[1] && (numero_de_trazas(*d) > 0 || d->capa_trazas_usada);
+}
+
+int trazas_se_dibujan() {
+  const datos_formulario& f = *g_formulario;
+  return g_arrastrando || f.ver_calculadora || f.ver_animacion || f.ver_parametros;
+}
+
+void dibujar_trazas_en_capa() {
+  Documento_zolt* d = g_doc_actual;
+  Lienzo* capa = g_mapas_bits[1];
+  const int n = numero_de_trazas(*d);
+  for (int i = 0; i < n; ++i) {
+    elem* e = d->trazas[size_t(i)];
+    if (e->definido) dibujar_elemento(*capa, e, e->color, e->estilo);
+  }
+}
+
 void dibujar_construccion(Lienzo& c, const elem* parada) {
+  aviso_dibujo_construccion(c);
   g_un_candidato = 0;
   if (c.papel != PAPEL_IMPRESORA) borrar_fondo(c);
   const datos_formulario& f = *g_formulario;
-  const bool impresora = c.papel == PAPEL_IMPRESORA;
 
   recorrer(parada, [&](elem* e) {
     if (e->origen_color) aplicar_color_parametrico(e);
-    if (es_mostrado(e) && con_relleno(e)) dibujar_elemento(c, e, e->color, e->estilo);
+    dibujar_en_pasada(c, e, PASADA_RELLENOS);
   });
-
-  recorrer(parada, [&](elem* e) {
-    if (!es_mostrado(e) || clase_de(e) == CLASE_PUNTO) return;
-    // The fills were painted by the pass before; here only outlines.
-    const TColor relleno = con_relleno(e) ? -1 : RELLENO_DEL_ELEMENTO;
-    if (!impresora && resaltado(c, e)) {
-      if (tiene_fuente_etiqueta(e) || e->tipo == TIPO_TEXTO) {
-        dibujar_elemento(c, e, color_fondo_actual(), ESTILO_RESALTE, f.color_seleccion);
-        return;
-      }
-      const int halo = e->tipo == TIPO_BITMAP || e->estilo == ESTILO_LINEA_GRUESA
-                           ? ESTILO_RESALTE_GRUESO
-                           : ESTILO_RESALTE;
-      dibujar_elemento(c, e, f.color_seleccion, halo, relleno);
-    }
-    dibujar_elemento(c, e, color_mostrado(e), e->estilo, relleno);
-  });
-
-  recorrer(parada, [&](elem* e) {
-    if (!es_mostrado(e) || clase_de(e) != CLASE_PUNTO) return;
-    if (!impresora && resaltado(c, e)) dibujar_elemento(c, e, f.color_seleccion, ESTILO_RESALTE);
-    dibujar_elemento(c, e, color_mostrado(e), e->estilo);
-  });
+  recorrer(parada, [&](elem* e) { dibujar_en_pasada(c, e, PASADA_LINEAS); });
+  recorrer(parada, [&](elem* e) { dibujar_en_pasada(c, e, PASADA_PUNTOS); });
 
   if (f.ver_calculadora || f.editor_abierto) dibujar_etiquetas_calculo();
 
   Documento_zolt* d = g_doc_actual;
   Lienzo* capa = g_mapas_bits[1];
-  if (d && capa && (numero_de_trazas(*d) > 0 || d->capa_trazas_usada)) {
+  if (capa_trazas_en_uso()) {
     d->capa_trazas_usada = 1;
     if (g_desplazando_vista) {
       borrar_fondo(*capa);
     } else {
-      if (g_arrastrando || f.ver_calculadora || f.ver_animacion || f.ver_parametros) {
-        const int n = numero_de_trazas(*d);
-        for (int i = 0; i < n; ++i) {
-          elem* e = d->trazas[size_t(i)];
-          if (e->definido) dibujar_elemento(*capa, e, e->color, e->estilo);
-        }
-      }
+      if (trazas_se_dibujan()) dibujar_trazas_en_capa();
       if (es_superficie(c)) {
         c.CopiarBloque(0, 0, f.ancho_pantalla, f.alto_pantalla, *capa, 0, 0,
                        d->color_fondo == 0 ? BLOQUE_OR : BLOQUE_AND);
@@ -229,8 +253,10 @@ void evaluar_y_dibujar(Lienzo& c, const elem* parada, int refrescar) {
 }
 
 void evaluar_marcados_y_dibujar(Lienzo& c, int refrescar) {
-  if (g_doc_actual) evaluar_marcados(g_doc_actual->primero);
-  dibujar_construccion(c, nullptr);
+  if (!paso_arrastre_rapido(c)) {
+    if (g_doc_actual) evaluar_marcados(g_doc_actual->primero);
+    dibujar_construccion(c, nullptr);
+  }
   if (refrescar) actualizar_info_cursor();
 }
 

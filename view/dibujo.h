@@ -24,4 +24,13 @@ void dibujar_nombres_hasta(Lienzo& c, const elem* parada);
 // Not internal, defined, and visible or hidden while hidden elements are shown.
 int es_mostrado(const elem* e);
 
+// The passes of the construction's drawing, and what one element draws in each (colour
+// sources are applied by the caller, before the fill pass draws the element).
+enum { PASADA_RELLENOS = 1, PASADA_LINEAS = 2, PASADA_PUNTOS = 3 };
+void dibujar_en_pasada(Lienzo& c, elem* e, int pasada);
+// The trace layer takes part in the drawing; its traced elements are drawn onto it now.
+int capa_trazas_en_uso();
+int trazas_se_dibujan();
+void dibujar_trazas_en_capa();
+
 #endif

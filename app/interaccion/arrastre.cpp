@@ -13,6 +13,7 @@
 #include "model/posiciones.h"
 #include "platform/cursores.h"
 #include "platform/lienzo_qimage.h"
+#include "view/arrastre_rapido.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/etiquetas_medida.h"
@@ -74,6 +75,7 @@ void TForm1::IniciarArrastre(int guardar) {
   Documento_zolt* d = g_doc_actual;
   elem* x = g_candidatos[0];
   if (!d || !x) return;
+  soltar_arrastre_rapido();
   const punto_mundo w = pantalla_a_mundo(g_ultimo_clic.x, g_ultimo_clic.y);
   desmarcar_todo();
   if (guardar) GuardarParaDeshacer();
@@ -207,9 +209,18 @@ void deslizar_por_lugar(elem* trazado, lugar* l, punto_mundo w) {
   for (int i = 0; i <= 100; ++i) {
     const double t = t0 + i * (t1 - t0) / 100.0;
     k->y2 = t;
-    for (elem* e = g_doc_actual->primero; e; e = e->siguiente) {
+    auto probar = [&](elem* e) {
       if (e->marca && !(e->tipo == TIPO_LUGAR_GEOMETRICO && e->padre2 == k)) evaluar_elemento(e);
-      if (e == trazado) break;
+      return e == trazado;
+    };
+    // The marked elements up to the traced point: those the drag cache holds, once it holds them.
+    const std::vector<elem*>* v = marcados_arrastre_rapido();
+    if (v && trazado->marca) {
+      for (elem* e : *v)
+        if (probar(e)) break;
+    } else {
+      for (elem* e = g_doc_actual->primero; e; e = e->siguiente)
+        if (probar(e)) break;
     }
     if (!trazado->definido) continue;
     const double dd = distancia({trazado->x1, trazado->y1}, w);
@@ -355,7 +366,7 @@ void TForm1::PasoArrastre(punto_mundo w) {
     if (elem* l = buscar_lugar_de(x)) {
       deslizar_por_lugar(x, static_cast<lugar*>(l), w);
       evaluar_marcados_y_dibujar(Dibujo(), 0);
-      update();
+      RepintarPaso();
       return;
     }
   }
@@ -495,5 +506,5 @@ void TForm1::PasoArrastre(punto_mundo w) {
     default: break;
   }
   evaluar_marcados_y_dibujar(Dibujo(), 0);
-  update();
+  RepintarPaso();
 }

@@ -14,6 +14,7 @@
 #include "model/herramientas.h"
 #include "model/posiciones.h"
 #include "platform/lienzo_qimage.h"
+#include "view/arrastre_rapido.h"
 #include "view/banda.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
@@ -217,6 +218,7 @@ void TForm1::FormMouseUp(int, int shift, int x, int y) {
   }
   FijarCursorHerramienta();
   g_arrastre_por_punto = 0;
+  soltar_arrastre_rapido();
   g_arrastrando = 0;
   // The redraw forgets what the pointer found: the hover is refreshed after it, so a press on
   // the point just dragged drags it again.

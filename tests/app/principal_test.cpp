@@ -22,6 +22,10 @@ TEST(VentanaPrincipal, MuestraElPlanoYSeCierra) {
   EXPECT_GT(g_doc_actual->arriba, 0);
   EXPECT_GT(g_doc_actual->arriba, g_doc_actual->abajo);
 
+  // Moves without a button reach the handlers: hover feedback, and so every press's pick,
+  // depends on them.
+  EXPECT_TRUE(v->hasMouseTracking());
+
   g_doc_actual->color_fondo = 0x0000FF;  // red, as 0x00BBGGRR
   v->Redibujar();
   const QImage pantalla = v->Cliente()->grab().toImage();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -787,13 +788,18 @@ TEST_F(Lugares, ReentradaDeCurvasOcupadas) {
   EXPECT_EQ(l->num_pedidos, 20);
   EXPECT_EQ(m->num_pedidos, 20);
   EXPECT_EQ(l->num_puntos, 20);
-  // The nested samplings of M used the second marks; L's sampling ends with its own.
+  // Sampling, nested samplings of M included, holds its range in a list: the second marks are
+  // left as they were, and sampling again gives the same samples.
+  const std::vector<punto_mundo> antes(l->puntos.begin(), l->puntos.begin() + l->num_puntos);
+  for (elem* e = f.doc->primero; e; e = e->siguiente) e->id = 7;
   ev(l);
-  EXPECT_EQ(d->id, 1);
-  EXPECT_NE(x->id, 0);
-  EXPECT_NE(p1->id, 0);
-  EXPECT_EQ(d2->id, 0);
-  EXPECT_EQ(y->id, 0);
+  for (elem* e = f.doc->primero; e; e = e->siguiente) EXPECT_EQ(e->id, 7);
+  ASSERT_EQ(l->num_puntos, 20);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(l->puntos[size_t(i)].x, antes[size_t(i)].x);
+    EXPECT_EQ(l->puntos[size_t(i)].y, antes[size_t(i)].y);
+  }
+  EXPECT_NEAR(p2->y1, 30, 1e-6);
 }
 
 // --- Loci of curves ---
@@ -824,6 +830,65 @@ TEST_F(Lugares, LugarDeArcosSeDibujaYSeDetecta) {
   lienzo.Vaciar();
   EXPECT_EQ(recorrer_lugar_de_curvas(lienzo, l, 0xFF, dist, {}, 0, 1), 0);
   EXPECT_TRUE(lienzo.Llamadas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every value the solver and the samplings write, as bits: a drift of one ulp shows.
+uint64_t huella_de_valores(const Documento_zolt* d) {
+  uint64_t h = 1469598103934665603ull;
+  auto mezclar = [&](double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    h = (h ^ b) * 1099511628211ull;
+  };
+  for (elem* e = d->primero; e; e = e->siguiente) {
+    mezclar(e->x1), mezclar(e->y1), mezclar(e->x2), mezclar(e->y2), mezclar(e->definido);
+    mezclar(e->color);
+    if (e->tipo != TIPO_LUGAR_GEOMETRICO) continue;
+    const auto* l = static_cast<const lugar*>(e);
+    mezclar(l->num_puntos);
+    for (int i = 0; i < l->num_puntos; ++i) {
+      mezclar(l->puntos[size_t(i)].x), mezclar(l->puntos[size_t(i)].y);
+      mezclar(l->puntos2[size_t(i)].x), mezclar(l->puntos2[size_t(i)].y);
+      mezclar(l->parametros[size_t(i)]), mezclar(l->colores[size_t(i)]);
+    }
+  }
+  return h;
+}
+
+// A seeded construction with 100 loci (some traced elements coloured by a number, which
+// samples to the end of the list), evaluated twice: the bits are those the sampling gave when
+// it marked its range in the second mark words.
+TEST_F(Lugares, CienLugaresDanLosMismosBits) {
+  generador_fabrica g(f, 2024);
+  for (int i = 0; i < 120; ++i) g.uno_mas();
+  std::vector<elem*> sobre;
+  for (elem* e = f.doc->primero; e; e = e->siguiente)
+    if (e->tipo == TIPO_PUNTO_EN_ELEMENTO) sobre.push_back(e);
+  ASSERT_FALSE(sobre.empty());
+  elem* n = f.numero(0.3);
+  std::vector<lugar*> lugares;
+  for (int i = 0; i < 100; ++i) {
+    elem* d = g.uno(sobre);
+    elem* t = f.crear(TIPO_PUNTO_MEDIO, d, g.uno(g.puntos));
+    if (i % 7 == 0) {
+      t->origen_color = n;
+      t->esquema_color = 1;
+    }
+    auto* l = static_cast<lugar*>(f.crear(TIPO_LUGAR_GEOMETRICO, t, d));
+    l->num_pedidos = 30;
+    lugares.push_back(l);
+    g.uno_mas();
+  }
+  f.evaluar();
+  f.evaluar();
+  int con_muestras = 0;
+  for (lugar* l : lugares) con_muestras += l->num_puntos > 0;
+  EXPECT_GT(con_muestras, 80);
+  EXPECT_EQ(huella_de_valores(f.doc), 12308911456206332600u);
 }
 
 }  // namespace
