@@ -16,15 +16,12 @@
 
 namespace {
 
-// The font of new texts, which version-100 texts take; the options do not keep one yet.
-const tFont kFuenteTextos{"Arial", 0xC0C0C0, 11, 0, 0, 0, 0};
-
 contexto_lectura contexto_de(const datos_formulario& f) {
   contexto_lectura c;
   c.ancho_pantalla = f.ancho_pantalla;
   c.alto_pantalla = f.alto_pantalla;
   c.escala = g_escala_dibujo;
-  c.fuente_textos = kFuenteTextos;
+  c.fuente_textos = f.fuente_textos;
   c.macros_existentes = contar_macros();
   return c;
 }
@@ -79,7 +76,8 @@ elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo, int* fal
 }
 
 int TForm1::AbrirArchivo(const std::string& ruta) {
-  herramienta = HERR_MOVER;
+  // As a new document does: the move tool with its accepted kinds, from the first move.
+  SeleccionarHerramienta(HERR_MOVER, Sel);
   int fallo = ARCHIVO_BIEN;
   const int tipo = LeerTipoArchivo(ruta, &fallo);
   auto rechazar = [&] {

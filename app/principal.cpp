@@ -9,15 +9,18 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/interaccion/interaccion.h"
 #include "model/enganches.h"
+#include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
-#include "platform/menu_emergente.h"
 #include "platform/mensajes.h"
+#include "platform/menu_emergente.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
+#include "windows/animac.h"
+#include "windows/calc.h"
 
 TForm1* Form1 = nullptr;
 
@@ -59,6 +62,10 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_mapas_bits[0] = dibujo_.get();
   g_mapas_bits[1] = trazas_.get();
   fijar_limites_plano();
+  bitmap_insertado_ = std::make_unique<TBitmap>();
+  g_bitmap_insertado = bitmap_insertado_.get();
+  V_calc = std::make_unique<TV_calc>();
+  V_animac = std::make_unique<TV_animac>();
   TomarMedidas();
   IniciarInteraccion();
   g_mensaje_estado = [](const std::string& texto) {
@@ -79,6 +86,7 @@ TForm1::~TForm1() {
   if (g_mapas_bits[0] == dibujo_.get()) g_mapas_bits[0] = nullptr;
   if (g_mapas_bits[1] == trazas_.get()) g_mapas_bits[1] = nullptr;
   if (g_formulario == this) g_formulario = formulario_por_defecto();
+  if (g_bitmap_insertado == bitmap_insertado_.get()) g_bitmap_insertado = nullptr;
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -94,6 +102,8 @@ Documento_zolt* TForm1::CrearDocumento() {
   g_documentos[static_cast<size_t>(libre)] = d;
   g_doc_actual = d;
   IniciarVistaDocumento(d);
+  // The move tool's accepted kinds hold from the first pointer move.
+  SeleccionarHerramienta(HERR_MOVER, Sel);
   return d;
 }
 
@@ -167,6 +177,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* e) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   TomarMedidas();
+  ColocarBarras();
   update();
 }
 

@@ -13,6 +13,8 @@
 #include "model/idioma.h"
 
 class BotonRapido;
+class TV_animac;
+class TV_calc;
 class escritor_binario;
 class lector_binario;
 struct estado_lectura;
@@ -23,6 +25,7 @@ class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QPaintEvent;
+class QPixmap;
 class QResizeEvent;
 class QShowEvent;
 class QWidget;
@@ -141,7 +144,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   elem* CompletarConstruccion();
   void ReiniciarTrasConstruccion();
   void paso1colorpar();
-  void IniciarArrastre();
+  // Starts a drag of candidate 0; a drag that continues a construction takes no snapshot of
+  // its own, so one undo removes what the construction made.
+  void IniciarArrastre(int guardar = 1);
   // Status texts, prompts, cursors and the candidate chooser.
   void CargarCursores();
   void FijarCursorHerramienta();
@@ -203,15 +208,43 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::string carpeta_programa;  // ends with "/"
   std::string ruta_opciones;
 
+  // The calculator bar and the animation bar, made once with the window.
+  std::unique_ptr<TV_calc> V_calc;
+  std::unique_ptr<TV_animac> V_animac;
+
   QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   BotonRapido *Sel = nullptr, *B_Punto = nullptr, *B_Recta = nullptr, *B_Rayo = nullptr,
               *B_Conica_5p = nullptr, *B_Circunf = nullptr, *B_Circ2pr = nullptr,
               *B_Recta_Para = nullptr, *B_Recta_Perp = nullptr, *B_Segmento = nullptr,
-              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr,
-              *B_Angulo = nullptr, *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr,
-              *B_Mediatriz = nullptr, *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr,
-              *B_vernover = nullptr;
+              *B_Poligono = nullptr, *B_Polireg = nullptr, *B_arco3p = nullptr, *B_Angulo = nullptr,
+              *B_2_div_seg = nullptr, *B_2_Sectriz = nullptr, *B_Mediatriz = nullptr,
+              *B_Punto_Inter = nullptr, *B_Lugar_G = nullptr, *B_vernover = nullptr,
+              *B_zoom = nullptr, *B_traza = nullptr, *B_redefpun = nullptr, *B_N_longdist = nullptr,
+              *B_N_area = nullptr, *B_N_angulo = nullptr, *B_N_pend = nullptr, *B_N_ejes = nullptr,
+              *B_N_ecoord = nullptr, *B_puncoord = nullptr, *B_N_cuadricula = nullptr,
+              *B_N_rep_fun = nullptr, *B_punto_desp = nullptr, *B_Punto_Sim = nullptr,
+              *B_sim_ax = nullptr, *B_traslac = nullptr, *B_giro = nullptr, *B_homotec = nullptr,
+              *B_inversion = nullptr, *B_comp_1 = nullptr, *B_inbitmap = nullptr,
+              *B_Texto = nullptr, *B_N_tabla = nullptr, *B_vernoverbot = nullptr;
+  // The check palette: its panel and buttons and its hold timer.
+  QWidget* Panel_comp = nullptr;
+  BotonRapido *B_comp_par = nullptr, *B_comp_per = nullptr, *B_comp_pert = nullptr,
+              *B_comp_3pa = nullptr, *B_comp_eq = nullptr;
+  QTimer* TimerPanelComp = nullptr;
+  void ElegirComprobacion(int herramienta);
+  void MostrarPanelComprobar(int mostrar);
+  void M_compClick(int tag);
+  void B_comp_1Click();
+  void B_comp_1MouseDown(int boton, int x, int y);
+  void B_comp_1MouseMove(int x, int y);
+  void B_comp_1MouseUp(int boton, int x, int y);
+  void TimerPanelCompTimer();
+  // Draws the corner mark of a button that holds a palette on its glyph.
+  static void MarcarBotonGrupo(QPixmap& glifo);
+  // Lays the two bars out over the client area.
+  void ColocarBarras();
   QTimer* TimerParpadeo = nullptr;
   QTimer* TimerRetardo = nullptr;
   std::string mensaje_cursor;
@@ -229,12 +262,19 @@ class TForm1 : public QMainWindow, public datos_formulario {
 
  private:
   void TomarMedidas();
+  void CrearPaletaComprobar();
   // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
   void IniciarInteraccion();
   void TerminarInteraccion();
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);
   void PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y);
+  elem* PuntoDeClic(elem* c, int x, int y);
+  void CompletarComprobador(punto_mundo w);
+  // The candidate chooser is running the mouse-down again: the button is up already.
+  bool repitiendo_clic_ = false;
+  // The picture the bitmap tool loads; g_bitmap_insertado points to it while the window lives.
+  std::unique_ptr<TBitmap> bitmap_insertado_;
   void DibujarVistaPrevia(punto_mundo w);
   void PasoArrastre(punto_mundo w);
   QLabel* panel_estado_[3] = {nullptr, nullptr, nullptr};

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/copias.h"
 #include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/enganches.h"
@@ -13,8 +14,10 @@
 #include "model/fabrica.h"
 #include "model/geometria.h"
 #include "model/intersecciones.h"
+#include "model/lugares.h"
 #include "model/plano.h"
 #include "model/posiciones.h"
+#include "model/puntos_interseccion.h"
 
 namespace {
 
@@ -242,9 +245,195 @@ void crear_poligono_regular(elem* peticion) {
 }
 
 void crear_intersecciones_lugar(elem* peticion) {
-  // Crossings with sampled curves are not computed yet: nothing is made.
+  elem* a = peticion->padre1;
+  elem* b = peticion->padre2;
   limpiar_peticion(peticion);
+  if (a && b && g_doc_actual) {
+    // The locus comes first in every point, so the evaluator walks the same curve.
+    const bool b_es_lugar = clase_de(b) == CLASE_LUGAR_GEOMETRICO;
+    elem* l = b_es_lugar ? b : a;
+    elem* c = b_es_lugar ? a : b;
+    std::vector<punto_mundo> cortes;
+    const int m = clase_de(l) == CLASE_LUGAR_GEOMETRICO
+                      ? interseccion_curva_muestreada(static_cast<lugar*>(l), c, cortes)
+                      : 0;
+    for (int i = 0; i < m; ++i) {
+      peticion_construccion p;
+      limpiar_peticion(&p);
+      p.tipo = TIPO_PUNTO_INTERSECCION;
+      p.padre1 = l;
+      p.padre2 = c;
+      p.param1 = INTER_LUGAR;
+      p.param2 = i;
+      crear_elemento(&p);
+    }
+  }
   reiniciar_tras_construccion();
+}
+
+namespace {
+
+// The element the tool found as the transformation's object may be a side or an axis line;
+// the images are built from its own request each, as the factory clears the one it is given.
+struct transformacion {
+  int32_t tipo;
+  elem* p2;
+  elem* p3;
+
+  elem* imagen(elem* x, bool oculta) const {
+    if (!x) return nullptr;
+    peticion_construccion p;
+    limpiar_peticion(&p);
+    p.tipo = tipo;
+    p.padre1 = x;
+    p.padre2 = p2;
+    p.padre3 = p3;
+    elem* e = crear_elemento(&p);
+    if (e && oculta) e->visible = VISIBLE_OCULTO;
+    return e;
+  }
+};
+
+elem* guia_en(elem* objeto, double t) {
+  peticion_construccion p;
+  limpiar_peticion(&p);
+  p.tipo = TIPO_PUNTO_EN_ELEMENTO;
+  p.padre1 = objeto;
+  p.y2 = t;
+  elem* e = crear_elemento(&p);
+  if (e) e->visible = VISIBLE_OCULTO;
+  return e;
+}
+
+elem* crear_por(int32_t tipo, elem* a, elem* b, elem* c = nullptr) {
+  if (!a || !b) return nullptr;
+  peticion_construccion p;
+  limpiar_peticion(&p);
+  p.tipo = tipo;
+  p.padre1 = a;
+  p.padre2 = b;
+  p.padre3 = c;
+  return crear_elemento(&p);
+}
+
+elem* crear_con_lista(int32_t tipo, std::vector<elem*> v) {
+  if (std::find(v.begin(), v.end(), nullptr) != v.end()) return nullptr;
+  v.push_back(nullptr);
+  peticion_construccion p;
+  limpiar_peticion(&p);
+  p.tipo = tipo;
+  elem** antes = g_lista_entradas;
+  g_lista_entradas = v.data();
+  elem* e = crear_elemento(&p);
+  g_lista_entradas = antes;
+  return e;
+}
+
+void transformar(elem* o, const transformacion& t) {
+  const int32_t clase = clase_de(o);
+  switch (clase) {
+    case CLASE_PUNTO: t.imagen(o, false); return;
+    case CLASE_RECTA:
+    case CLASE_SEMIRECTA: {
+      const int32_t tipo =
+          clase == CLASE_SEMIRECTA ? TIPO_SEMIRECTA_DOS_PUNTOS : TIPO_RECTA_DOS_PUNTOS;
+      if (o->tipo == TIPO_RECTA_DOS_PUNTOS || o->tipo == TIPO_SEMIRECTA_DOS_PUNTOS) {
+        elem* a = t.imagen(o->padre1, false);
+        elem* b = t.imagen(o->padre2, true);
+        crear_por(tipo, a, b);
+        return;
+      }
+      if (o->tipo == TIPO_MEDIATRIZ) {
+        elem* g1 = guia_en(o, 10.0);
+        elem* g2 = guia_en(o, -10.0);
+        elem* a = t.imagen(g1, true);
+        elem* b = t.imagen(g2, true);
+        crear_por(TIPO_RECTA_DOS_PUNTOS, a, b);
+        return;
+      }
+      const bool por_segundo = o->tipo == TIPO_RECTA_PARALELA ||
+                               o->tipo == TIPO_RECTA_PERPENDICULAR || o->tipo == TIPO_BISECTRIZ;
+      elem* base = por_segundo ? o->padre2 : o->padre1;
+      if (!base) return;
+      elem* g = guia_en(o, 10.0);
+      elem* a = t.imagen(base, false);
+      elem* b = t.imagen(g, true);
+      crear_por(tipo, a, b);
+      return;
+    }
+    case CLASE_SEGMENTO: {
+      elem* a = t.imagen(o->padre1, false);
+      elem* b = t.imagen(o->padre2, false);
+      crear_por(TIPO_SEGMENTO, a, b);
+      return;
+    }
+    case CLASE_POLIGONO: {
+      if (o->tipo != TIPO_POLIGONO) return;
+      auto* p = static_cast<poligono*>(o);
+      const size_t n = static_cast<size_t>(
+          std::clamp<int64_t>(p->num_vertices, 0, static_cast<int64_t>(p->lados.size())));
+      if (n < 3) return;
+      std::vector<elem*> v;
+      for (size_t i = 0; i < n; ++i) v.push_back(t.imagen(p->lados[i].padre1, false));
+      crear_con_lista(TIPO_POLIGONO, std::move(v));
+      return;
+    }
+    case CLASE_CIRCUNFERENCIA: {
+      if (o->tipo == TIPO_CIRCUNF_CENTRO_PUNTO) {
+        elem* a = t.imagen(o->padre1, false);
+        elem* b = t.imagen(o->padre2, true);
+        crear_por(TIPO_CIRCUNF_CENTRO_PUNTO, a, b);
+        return;
+      }
+      if (!o->padre1) return;
+      elem* g = guia_en(o, 1.0);
+      elem* a = t.imagen(o->padre1, false);
+      elem* b = t.imagen(g, true);
+      crear_por(TIPO_CIRCUNF_CENTRO_PUNTO, a, b);
+      return;
+    }
+    case CLASE_ARCO: {
+      elem* a = t.imagen(o->padre1, false);
+      elem* b = t.imagen(o->padre2, false);
+      elem* c = t.imagen(o->padre3, false);
+      if (a && b && c) crear_por(TIPO_ARCO_TRES_PUNTOS, a, b, c);
+      return;
+    }
+    case CLASE_CONICA: {
+      if (o->tipo != TIPO_CONICA_CINCO_PUNTOS) return;
+      std::vector<elem*> v;
+      for (elem* x : static_cast<conica*>(o)->puntos) v.push_back(t.imagen(x, false));
+      crear_con_lista(TIPO_CONICA_CINCO_PUNTOS, std::move(v));
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace
+
+void transformar_objeto(elem* peticion, int32_t tipo) {
+  elem* objeto = peticion->padre1;
+  const transformacion t{tipo, peticion->padre2, peticion->padre3};
+  limpiar_peticion(peticion);
+  if (objeto && g_doc_actual) transformar(objeto, t);
+  reiniciar_tras_construccion();
+}
+
+void sustituir_elemento(elem* nuevo, elem* viejo) {
+  if (!nuevo || !viejo || nuevo == viejo || !g_doc_actual) return;
+  if (viejo->etiqueta && nuevo->etiqueta) eliminar_elemento(viejo->etiqueta);
+  mover_dependientes_al_final(viejo, nuevo);
+  // A target built on the old element would come to refer to itself.
+  if (nuevo->marca) return;
+  for (elem* x = g_doc_actual->primero; x; x = x->siguiente)
+    if (x->marca && x != viejo) sustituir_referencia(x, viejo, nuevo);
+  if (viejo->etiqueta && !nuevo->etiqueta) {
+    nuevo->etiqueta = viejo->etiqueta;
+    viejo->etiqueta = nullptr;
+  }
+  eliminar_elemento(viejo);
+  if (nuevo->etiqueta) nuevo->etiqueta->padre1 = nuevo;
 }
 
 void aplicar_boton(elem* b, int bandera) {

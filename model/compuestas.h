@@ -17,6 +17,12 @@ void mover_dependientes_al_final(elem* p, elem* r);
 // From the request: padre1 the centre, padre2 the first vertex, param1 the vertex count n and
 // tipo the step k. Makes n - 1 vertices and the polygon, then resets the tool.
 void crear_poligono_regular(elem* peticion);
+// The image of the request's padre1 under the point transformation of type tipo (3, 22, 23,
+// 24, 25) whose other parents are padre2 and padre3; then the reset.
+void transformar_objeto(elem* peticion, int32_t tipo);
+// Puts nuevo in the place of viejo in everything that refers to it (viejo's dependants end up
+// after nuevo), hands over viejo's name label when nuevo has none, and deletes viejo.
+void sustituir_elemento(elem* nuevo, elem* viejo);
 // From the request: the intersection points of a locus with another curve, then the reset.
 void crear_intersecciones_lugar(elem* peticion);
 

@@ -3,6 +3,11 @@
 
 #include <unordered_set>
 
+#include "model/copias.h"
+#include "model/enganches.h"
+#include "model/evaluador.h"
+#include "model/formulario.h"
+
 namespace {
 
 // Open-addressing map from record addresses to small ints: the walks look every reference up,
@@ -63,10 +68,10 @@ void propagar(elem* e, campo_marca campo) {
 // The records of a list (elements, then sub-elements) with, for each, the elements that refer
 // to it and those it colours.
 struct grafo {
-  std::vector<elem*> elementos;          // list order
-  std::vector<elem*> registros;          // elements, then sub-elements
-  std::vector<int32_t> dueno;            // record -> position of its element
-  std::vector<int32_t> primera_subparte; // position -> first sub-element record (size + 1)
+  std::vector<elem*> elementos;           // list order
+  std::vector<elem*> registros;           // elements, then sub-elements
+  std::vector<int32_t> dueno;             // record -> position of its element
+  std::vector<int32_t> primera_subparte;  // position -> first sub-element record (size + 1)
   indice_punteros indice{0};
   std::vector<int32_t> inicio_ref, deps_ref;  // CSR: record -> positions referring to it
   std::vector<int32_t> inicio_col, deps_col;  // CSR: record -> positions it colours
@@ -87,7 +92,8 @@ struct grafo {
     }
     primera_subparte[static_cast<size_t>(n)] = static_cast<int32_t>(registros.size());
     indice = indice_punteros(registros.size());
-    for (size_t r = 0; r < registros.size(); ++r) indice.poner(registros[r], static_cast<int32_t>(r));
+    for (size_t r = 0; r < registros.size(); ++r)
+      indice.poner(registros[r], static_cast<int32_t>(r));
 
     std::vector<std::pair<int32_t, int32_t>> refs, cols;
     for (int32_t j = 0; j < n; ++j) {
@@ -180,13 +186,13 @@ void cerrar_dependientes(elem* cabeza, std::span<elem* const> semillas, campo_ma
   while (!pendientes.empty()) {
     const int32_t r = pendientes.back();
     pendientes.pop_back();
-    for (int32_t k = g.inicio_ref[static_cast<size_t>(r)]; k < g.inicio_ref[static_cast<size_t>(r) + 1];
-         ++k) {
+    for (int32_t k = g.inicio_ref[static_cast<size_t>(r)];
+         k < g.inicio_ref[static_cast<size_t>(r) + 1]; ++k) {
       const int32_t j = g.deps_ref[static_cast<size_t>(k)];
       if (j > inicio) marcar_posicion(j);
     }
-    for (int32_t k = g.inicio_col[static_cast<size_t>(r)]; k < g.inicio_col[static_cast<size_t>(r) + 1];
-         ++k) {
+    for (int32_t k = g.inicio_col[static_cast<size_t>(r)];
+         k < g.inicio_col[static_cast<size_t>(r) + 1]; ++k) {
       const int32_t j = g.deps_col[static_cast<size_t>(k)];
       if (marcado[static_cast<size_t>(j)]) continue;
       marcar_posicion(j);
@@ -231,8 +237,10 @@ void eliminar_conjunto(Documento_zolt* d, const std::vector<elem*>& borrar) {
   for (elem* x = d->primero; x;) {
     elem* sig = x->siguiente;
     if (!sale(x)) {
-      if (cola) cola->siguiente = x;
-      else nueva_cabeza = x;
+      if (cola)
+        cola->siguiente = x;
+      else
+        nueva_cabeza = x;
       cola = x;
     } else {
       sacados.push_back(x);
@@ -285,6 +293,7 @@ void eliminar_conjunto(Documento_zolt* d, const std::vector<elem*>& borrar) {
     para_cada_subelemento(y, limpiar);
   }
   for (elem* e : sacados) liberar_elemento(e);
+  limpiar_tras_eliminacion();
 }
 
 std::vector<elem*> marcados_de(elem* cabeza) {
@@ -303,6 +312,50 @@ elem* buscar_elemento_anterior(const elem* e) {
     previo = x;
   }
   return nullptr;
+}
+
+registros_vivos::registros_vivos() {
+  for (Documento_zolt* d : g_documentos) {
+    if (!d) break;
+    for (elem* x = d->primero; x; x = x->siguiente) {
+      s_.insert(x);
+      para_cada_subelemento(x, [&](elem* y) { s_.insert(y); });
+    }
+  }
+  // A document not yet among the open ones (a test's, a reader's) counts as well.
+  if (g_doc_actual &&
+      std::find(g_documentos.begin(), g_documentos.end(), g_doc_actual) == g_documentos.end())
+    for (elem* x = g_doc_actual->primero; x; x = x->siguiente) {
+      s_.insert(x);
+      para_cada_subelemento(x, [&](elem* y) { s_.insert(y); });
+    }
+}
+
+void limpiar_tras_eliminacion() {
+  const registros_vivos vivos;
+  // A null-terminated list keeps its live entries, in order.
+  auto compactar = [&](auto& lista) {
+    size_t k = 0;
+    for (size_t i = 0; i < lista.size() && lista[i]; ++i)
+      if (vivos.contiene(lista[i])) lista[k++] = lista[i];
+    std::fill(lista.begin() + static_cast<std::ptrdiff_t>(k), lista.end(), nullptr);
+    return static_cast<int32_t>(k);
+  };
+  g_num_elegidos = compactar(g_elegidos);
+  compactar(g_operandos_calculo);
+  compactar(g_funciones_calculo);
+  // The candidates are what the pointer found: any stale one voids the whole pick, and the
+  // scratch intersection record is no list's.
+  bool sueltos = false;
+  for (size_t i = 0; i < g_candidatos.size() && g_candidatos[i]; ++i)
+    if (!vivos.contiene(g_candidatos[i])) sueltos = true;
+  if (sueltos) {
+    g_candidatos.fill(nullptr);
+    g_num_candidatos = 0;
+  }
+  if (g_formulario && !vivos.contiene(g_formulario->elemento_editado_calculadora))
+    g_formulario->elemento_editado_calculadora = nullptr;
+  if (g_tras_eliminacion) g_tras_eliminacion(vivos);
 }
 
 void eliminar_elemento(elem* e) {
@@ -357,9 +410,7 @@ void marcar_ascendientes_con(elem* e, Hijos&& hijos) {
 
 }  // namespace
 
-void marcar_ascendientes(elem* e) {
-  marcar_ascendientes_hasta(e, {});
-}
+void marcar_ascendientes(elem* e) { marcar_ascendientes_hasta(e, {}); }
 
 void marcar_ascendientes_hasta(elem* e, std::span<elem* const> parada) {
   if (!e) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "model/documento.h"
@@ -96,6 +97,20 @@ int contar_seleccionados(const elem* cabeza);
 int buscar_primer_seleccionado(elem* cabeza, elem*& salida);
 int hay_texto_seleccionado(const elem* cabeza);
 void seleccionar_lista(std::span<elem* const> lista);
+// The records of every open document's list and their sub-elements: what a pointer kept
+// outside the lists may still name after a deletion or an undo swap.
+class registros_vivos {
+ public:
+  registros_vivos();
+  bool contiene(const elem* e) const { return e && s_.count(e) != 0; }
+
+ private:
+  std::unordered_set<const elem*> s_;
+};
+// After any deletion or swap of a list: clears every pointer kept outside the lists (the
+// picked inputs, the candidates, the calculator's operands and edited element, and through
+// g_tras_eliminacion the windows' own) that names a record no longer in a list.
+void limpiar_tras_eliminacion();
 int estan_ligados(const elem* punto, const elem* circ);
 int es_primer_padre(const elem* e, const elem* otro);
 

@@ -33,11 +33,13 @@ inline std::string (*g_texto_palabra_unidad)() = nullptr;
 // The main window's interaction: the hover feedback of a pick, the pointer in canvas pixels
 // (1 when known), the reset after a construction, and a full recompute and redraw (with the
 // flag, also a repaint).
-inline void (*g_mostrar_info_cursor)(int32_t num, elem** candidatos, double x,
-                                     double y) = nullptr;
+inline void (*g_mostrar_info_cursor)(int32_t num, elem** candidatos, double x, double y) = nullptr;
 inline int (*g_puntero_en_lienzo)(int32_t& x, int32_t& y) = nullptr;
 inline void (*g_reiniciar_tras_construccion)() = nullptr;
 inline void (*g_redibujar_construccion)(int repintar) = nullptr;
+// After a deletion or an undo swap: the windows clear what they keep of records not live.
+class registros_vivos;
+inline void (*g_tras_eliminacion)(const registros_vivos& vivos) = nullptr;
 // Texts of the tools: a tool's description and a step prompt (language ids 2000 to 2099).
 inline std::string (*g_texto_herramienta)(int herramienta) = nullptr;
 inline std::string (*g_texto_indicacion)(int id) = nullptr;

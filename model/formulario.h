@@ -54,8 +54,8 @@ struct datos_formulario {
   // The window as laid out now: client area, the bars' room, the screen.
   int32_t ancho_cliente = 0;
   int32_t alto_cliente = 0;
-  int32_t ancho_barra_edicion = 0;
-  int32_t alto_barra_botones = 0;
+  int32_t ancho_barra_edicion = 33;
+  int32_t alto_barra_botones = 63;
   int32_t ancho_pantalla = 1024;
   int32_t alto_pantalla = 768;
   // Positions of the two scroll bars (0 .. 10000), as the view last set them.

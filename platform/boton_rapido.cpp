@@ -1,6 +1,7 @@
 // Speed buttons on Qt tool buttons; the group rule is ours, so it holds without Qt's groups.
 #include "platform/boton_rapido.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 #include <vector>
 
@@ -35,4 +36,27 @@ void BotonRapido::FijarDown(bool abajo) {
 void BotonRapido::Click() {
   FijarDown(true);
   if (OnClick) OnClick();
+}
+
+namespace {
+int boton_de(Qt::MouseButton b) { return b == Qt::RightButton ? 1 : b == Qt::MiddleButton ? 2 : 0; }
+}  // namespace
+
+void BotonRapido::mousePressEvent(QMouseEvent* e) {
+  QToolButton::mousePressEvent(e);
+  const QPoint p = e->position().toPoint();
+  if (OnMouseDown) OnMouseDown(boton_de(e->button()), p.x(), p.y());
+}
+
+void BotonRapido::mouseMoveEvent(QMouseEvent* e) {
+  QToolButton::mouseMoveEvent(e);
+  const QPoint p = e->position().toPoint();
+  if (OnMouseMove) OnMouseMove(p.x(), p.y());
+}
+
+void BotonRapido::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  // The release handler runs before the click it may turn into.
+  if (OnMouseUp) OnMouseUp(boton_de(e->button()), p.x(), p.y());
+  QToolButton::mouseReleaseEvent(e);
 }

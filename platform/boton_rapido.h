@@ -21,6 +21,15 @@ class BotonRapido : public QToolButton {
   void Click();
 
   std::function<void()> OnClick;
+  // The mouse on the button, in its own coordinates (left button 0, right 1, middle 2).
+  std::function<void(int boton, int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(int boton, int x, int y)> OnMouseUp;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   int grupo_;

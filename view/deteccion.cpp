@@ -1,21 +1,20 @@
 // Picking: the near rule, the hit tests and boxes of every kind, and the pick under the pointer.
 #include "view/deteccion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "model/conicas.h"
+#include "model/copias.h"
 #include "model/documento.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/formulario.h"
 #include "model/geometria.h"
 #include "model/herramientas.h"
-#include "model/copias.h"
 #include "model/intersecciones.h"
 #include "model/lugares.h"
 #include "model/posiciones.h"
@@ -137,9 +136,9 @@ bool herramienta_de_familias(int32_t h) {
 }  // namespace
 
 int cerca_de_lugar(const lugar* l, punto_mundo p, int& cuerda, int& siguiente) {
-  const int64_t tope = std::min({static_cast<int64_t>(l->puntos.size()),
-                                 static_cast<int64_t>(l->puntos2.size()),
-                                 static_cast<int64_t>(l->colores.size())});
+  const int64_t tope =
+      std::min({static_cast<int64_t>(l->puntos.size()), static_cast<int64_t>(l->puntos2.size()),
+                static_cast<int64_t>(l->colores.size())});
   const int n = static_cast<int>(std::clamp<int64_t>(l->num_puntos, 0, tope));
   const int32_t herr = g_formulario->herramienta;
   auto pt = [&](int i) { return l->puntos[static_cast<size_t>(i)]; };
@@ -189,8 +188,8 @@ int cerca_de_lugar(const lugar* l, punto_mundo p, int& cuerda, int& siguiente) {
       case CLASE_CONICA:
         if (g_mapas_bits[0]) {
           double dist = 0.0;
-          if (recorrer_lugar_de_curvas(*g_mapas_bits[0], const_cast<lugar*>(l), l->color, dist,
-                                       p, 1, MODO_COPIA))
+          if (recorrer_lugar_de_curvas(*g_mapas_bits[0], const_cast<lugar*>(l), l->color, dist, p,
+                                       1, MODO_COPIA))
             return dar(0, 1);
         }
         return 0;
@@ -266,7 +265,8 @@ std::string texto_mostrado_numero(const elem* e) {
 int32_t ancho_texto_lineas(const texto* t) {
   const tFont propia{};
   const tFont& f = t->fuente_texto ? *t->fuente_texto : propia;
-  const size_t n = static_cast<size_t>(std::clamp<int64_t>(t->param1, 0, int64_t(t->lineas.size())));
+  const size_t n =
+      static_cast<size_t>(std::clamp<int64_t>(t->param1, 0, int64_t(t->lineas.size())));
   int32_t w = 0;
   for (size_t i = 0; i < n; ++i) w = std::max(w, medir(f, t->lineas[i]).ancho);
   return w;
@@ -416,8 +416,34 @@ elem* buscar_interseccion_cercana(std::array<elem*, 101>& candidatos, double x, 
   if (clasificar_interseccion(&prueba, 0) == INTER_NINGUNA) return nullptr;
   const int32_t ka = clase_operando(a), kb = clase_operando(b);
   if (ka == CLASE_LUGAR_GEOMETRICO || kb == CLASE_LUGAR_GEOMETRICO) {
-    // Crossings with sampled curves are not offered yet.
-    return nullptr;
+    // The second candidate is the locus when both are.
+    elem* l = kb == CLASE_LUGAR_GEOMETRICO ? b : a;
+    elem* c = l == b ? a : b;
+    std::vector<punto_mundo> cortes;
+    const int m = interseccion_curva_muestreada(static_cast<lugar*>(l), c, cortes);
+    double mejor = 9999.0;
+    int indice = -1;
+    for (int i = 0; i < m; ++i) {
+      const double d = distancia(cortes[static_cast<size_t>(i)], p);
+      if (d < mejor && esta_cerca(d)) {
+        mejor = d;
+        indice = i;
+      }
+    }
+    if (indice < 0) return nullptr;
+    elem& s = g_intersecciones_sonda[0];
+    s = elem{};
+    s.tipo = TIPO_INTERSECCION;
+    s.padre1 = l;
+    s.padre2 = c;
+    s.param1 = INTER_LUGAR;
+    s.param2 = indice;
+    s.medida = 0;
+    s.x1 = cortes[static_cast<size_t>(indice)].x;
+    s.y1 = cortes[static_cast<size_t>(indice)].y;
+    s.definido = 1;
+    s.color = g_formulario->colores_clase[CLASE_PUNTO];
+    return &s;
   }
   int raices = 1;
   if (ka == CLASE_CONICA || kb == CLASE_CONICA)
@@ -487,9 +513,7 @@ bool ofrece_interseccion(int32_t h) {
          (h >= 47 && h <= 49);
 }
 
-bool es_mostrable(const elem* e) {
-  return e->visible == VISIBLE_SI || g_formulario->ver_ocultos;
-}
+bool es_mostrable(const elem* e) { return e->visible == VISIBLE_SI || g_formulario->ver_ocultos; }
 
 }  // namespace
 
@@ -511,12 +535,10 @@ elem* probar_primera_pasada(elem* e, punto_mundo p, int32_t herr) {
   switch (clase_de(e)) {
     case CLASE_PUNTO: return esta_cerca(distancia({e->x1, e->y1}, p)) ? e : nullptr;
     case CLASE_RECTA:
-      return distancia_a_recta(p, {e->x1, e->y1}, {e->x2, e->y2}, d) && esta_cerca(d) ? e
-                                                                                       : nullptr;
+      return distancia_a_recta(p, {e->x1, e->y1}, {e->x2, e->y2}, d) && esta_cerca(d) ? e : nullptr;
     case CLASE_SEMIRECTA:
-      return distancia_a_semirecta(p, {e->x1, e->y1}, {e->x2, e->y2}, d) && esta_cerca(d)
-                 ? e
-                 : nullptr;
+      return distancia_a_semirecta(p, {e->x1, e->y1}, {e->x2, e->y2}, d) && esta_cerca(d) ? e
+                                                                                          : nullptr;
     case CLASE_SEGMENTO:
       if (!e->padre1 || !e->padre2) return nullptr;
       return cerca_de_segmento(posicion_elemento(e->padre2), posicion_elemento(e->padre1), p)
@@ -682,9 +704,7 @@ int32_t buscar_elementos_bajo_cursor(const int32_t (&aceptadas)[NUM_CLASES],
 
   if (herr != HERR_TRAZA && herr != HERR_MACRO_INICIALES && herr != HERR_MACRO_FINALES) {
     const elem* primero = herr == HERR_POLIGONO ? g_elegidos[0] : nullptr;
-    quedarse_con(v, [&](elem* e) {
-      return e == primero || indice_en_lista(e, g_elegidos) < 0;
-    });
+    quedarse_con(v, [&](elem* e) { return e == primero || indice_en_lista(e, g_elegidos) < 0; });
   }
 
   const size_t n = std::min(v.size(), MAX);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/dependencias.h"
 #include "model/evaluador.h"
@@ -15,7 +16,6 @@
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/etiquetas_medida.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 namespace {
@@ -70,13 +70,13 @@ punto_mundo dentro_del_plano(punto_mundo w) {
 
 }  // namespace
 
-void TForm1::IniciarArrastre() {
+void TForm1::IniciarArrastre(int guardar) {
   Documento_zolt* d = g_doc_actual;
   elem* x = g_candidatos[0];
   if (!d || !x) return;
   const punto_mundo w = pantalla_a_mundo(g_ultimo_clic.x, g_ultimo_clic.y);
   desmarcar_todo();
-  GuardarParaDeshacer();
+  if (guardar) GuardarParaDeshacer();
   g_desfase_arrastre = {0.0, 0.0};
   const bool propio = (!x->seleccionado || contar_seleccionados(d->primero) == 1) &&
                       EsArrastrable(x) && clase_de(x) != CLASE_POLIGONO;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/compuestas.h"
 #include "model/copias.h"
@@ -18,7 +19,6 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/pintores.h"
 #include "view/pintores_texto.h"
 #include "view/vista.h"
@@ -30,29 +30,6 @@ bool es_punto(const elem* e) { return clase_de(e) == CLASE_PUNTO; }
 bool es_rectilineo(const elem* e) {
   const int32_t k = clase_de(e);
   return k == CLASE_RECTA || k == CLASE_SEMIRECTA || k == CLASE_SEGMENTO;
-}
-
-// Room for one more picked input and the terminator after it.
-bool hay_sitio_para_elegir() { return g_num_elegidos >= 0 && g_num_elegidos < MAX_ELEGIDOS; }
-
-// Picks e as the next input (without touching the request's parents).
-void anotar_elegido(elem* e) {
-  const size_t k = size_t(g_num_elegidos);
-  g_elegidos[k] = e;
-  g_elegidos[k + 1] = nullptr;
-  g_num_elegidos = int32_t(k) + 1;
-}
-
-elem*& padre_n(int n) {
-  peticion_construccion* p = g_peticion_construccion;
-  return n == 0 ? p->padre1 : n == 1 ? p->padre2 : p->padre3;
-}
-
-// The picked inputs as a heap list for the factory, null-terminated.
-std::vector<elem*> lista_de_elegidos() {
-  std::vector<elem*> v(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
-  v.push_back(nullptr);
-  return v;
 }
 
 int32_t tipo_de_dos_puntos(int h) {
@@ -70,6 +47,26 @@ int32_t tipo_de_un_punto(int h) {
 }  // namespace
 
 // ---- Shared steps ----
+
+bool hay_sitio_para_elegir() { return g_num_elegidos >= 0 && g_num_elegidos < MAX_ELEGIDOS; }
+
+void anotar_elegido(elem* e) {
+  const size_t k = size_t(g_num_elegidos);
+  g_elegidos[k] = e;
+  g_elegidos[k + 1] = nullptr;
+  g_num_elegidos = int32_t(k) + 1;
+}
+
+elem*& padre_n(int n) {
+  peticion_construccion* p = g_peticion_construccion;
+  return n == 0 ? p->padre1 : n == 1 ? p->padre2 : p->padre3;
+}
+
+std::vector<elem*> lista_de_elegidos() {
+  std::vector<elem*> v(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
+  v.push_back(nullptr);
+  return v;
+}
 
 elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
   if (!g_doc_actual) return nullptr;
@@ -198,10 +195,6 @@ void TForm1::FormMouseDown(int boton, int shift, int x, int y) {
   const punto_mundo w = pantalla_a_mundo(x, y);
   PasoHerramienta(uno ? g_candidatos[0] : nullptr, w, x, y);
   IndicarPaso();
-}
-
-void TForm1::PasoHerramientaEspecial(elem*, punto_mundo, int, int) {
-  // The steps of the transformation, checker, measure and special tools come with their tools.
 }
 
 void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {

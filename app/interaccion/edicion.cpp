@@ -1,12 +1,13 @@
 // Undo: the snapshot every change takes first, and the swap that undoes and redoes.
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
+#include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/evaluador.h"
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
 
 void TForm1::GuardarParaDeshacer() { tomar_copia_deshacer(); }
@@ -15,6 +16,7 @@ void TForm1::Deshacer() {
   Documento_zolt* d = g_doc_actual;
   if (!d) return;
   intercambiar_con_copia(d);
+  limpiar_tras_eliminacion();
   // What the pointer last found belongs to the list just swapped out.
   g_candidatos[0] = nullptr;
   g_num_candidatos = 0;

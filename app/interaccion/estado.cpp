@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
 #include "model/enganches.h"
@@ -14,7 +15,6 @@
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/textos.h"
 #include "view/vista.h"
 
@@ -231,7 +231,9 @@ void TForm1::ElegirCandidatoClick(int tag) {
     const punto_pantalla o = ObtenerOrigenLienzo();
     g_ultimo_clic.x += o.x;
     g_ultimo_clic.y += o.y;
+    repitiendo_clic_ = true;
     FormMouseDown(BOTON_IZQUIERDO, 0, g_ultimo_clic.x, g_ultimo_clic.y);
+    repitiendo_clic_ = false;
     return;
   }
   e->seleccionado = !e->seleccionado;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
@@ -22,8 +23,8 @@
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/vista.h"
+#include "windows/animac.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -46,139 +47,8 @@ int g_puntero_x = 0, g_puntero_y = 0;
 constexpr int GRUPO_BARRA_BOTONES = 11;
 constexpr int GRUPO_BARRA_EDICION = 22;
 constexpr int LADO_BOTON = 28;
-
-// The tool glyphs, drawn in 24 x 24 pixels.
-QPixmap glifo_herramienta(int h) {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPen linea(QColor(0, 0, 160), 1.6);
-  const QPen gris(QColor(90, 90, 90), 1.2);
-  auto punto = [&](double x, double y) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 0, 0));
-    p.drawEllipse(QPointF(x, y), 2.4, 2.4);
-  };
-  p.setBrush(Qt::NoBrush);
-  p.setPen(linea);
-  switch (h) {
-    case HERR_MOVER: {
-      const QPolygonF f({{6, 3}, {6, 19}, {10, 15}, {13, 21}, {15, 20}, {12, 14}, {17, 14}});
-      p.setPen(QPen(Qt::black, 1));
-      p.setBrush(Qt::white);
-      p.drawPolygon(f);
-      break;
-    }
-    case HERR_PUNTO: punto(12, 12); break;
-    case HERR_RECTA:
-      p.drawLine(QPointF(1, 20), QPointF(23, 4));
-      punto(7, 15.6);
-      punto(17, 8.4);
-      break;
-    case HERR_SEMIRECTA:
-      p.drawLine(QPointF(5, 18), QPointF(23, 5));
-      punto(5, 18);
-      punto(14, 11.5);
-      break;
-    case HERR_CIRCUNF:
-      p.drawEllipse(QPointF(12, 12), 9, 9);
-      punto(12, 12);
-      punto(21, 12);
-      break;
-    case HERR_CIRCUNF_RADIO:
-      p.drawEllipse(QPointF(13, 13), 8, 8);
-      p.setPen(gris);
-      p.drawLine(QPointF(2, 3), QPointF(10, 3));
-      punto(2, 3);
-      punto(10, 3);
-      punto(13, 13);
-      break;
-    case HERR_RECTA_PARALELA:
-      p.drawLine(QPointF(1, 16), QPointF(23, 8));
-      p.setPen(gris);
-      p.drawLine(QPointF(1, 22), QPointF(23, 14));
-      punto(12, 12);
-      break;
-    case HERR_RECTA_PERPENDICULAR:
-      p.drawLine(QPointF(12, 1), QPointF(12, 23));
-      p.setPen(gris);
-      p.drawLine(QPointF(1, 16), QPointF(23, 16));
-      punto(12, 8);
-      break;
-    case HERR_SEGMENTO:
-      p.drawLine(QPointF(4, 18), QPointF(20, 6));
-      punto(4, 18);
-      punto(20, 6);
-      break;
-    case HERR_POLIGONO: {
-      const QPolygonF f({{3, 18}, {9, 4}, {21, 8}, {18, 20}});
-      p.drawPolygon(f);
-      for (const QPointF& v : f) punto(v.x(), v.y());
-      break;
-    }
-    case HERR_POLIGONO_REGULAR: {
-      QPolygonF f;
-      for (int i = 0; i < 6; ++i)
-        f << QPointF(12 + 9 * std::cos(i * M_PI / 3), 12 + 9 * std::sin(i * M_PI / 3));
-      p.drawPolygon(f);
-      punto(12, 12);
-      break;
-    }
-    case HERR_ARCO:
-      p.drawArc(QRectF(3, 5, 18, 18), 20 * 16, 140 * 16);
-      punto(20.5, 11);
-      punto(12, 5);
-      punto(3.5, 11);
-      break;
-    case HERR_ANGULO:
-      p.drawLine(QPointF(4, 20), QPointF(22, 20));
-      p.drawLine(QPointF(4, 20), QPointF(16, 4));
-      p.setPen(gris);
-      p.drawArc(QRectF(-4, 12, 16, 16), 0, 53 * 16);
-      punto(4, 20);
-      break;
-    case HERR_PUNTO_MEDIO:
-      p.setPen(gris);
-      p.drawLine(QPointF(3, 18), QPointF(21, 6));
-      punto(3, 18);
-      punto(21, 6);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 160));
-      p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
-      break;
-    case HERR_BISECTRIZ:
-      p.setPen(gris);
-      p.drawLine(QPointF(3, 20), QPointF(22, 20));
-      p.drawLine(QPointF(3, 20), QPointF(13, 3));
-      p.setPen(linea);
-      p.drawLine(QPointF(3, 20), QPointF(22, 8));
-      break;
-    case HERR_MEDIATRIZ:
-      p.setPen(gris);
-      p.drawLine(QPointF(3, 12), QPointF(21, 12));
-      punto(3, 12);
-      punto(21, 12);
-      p.setPen(linea);
-      p.drawLine(QPointF(12, 1), QPointF(12, 23));
-      break;
-    case HERR_INTERSECCION:
-      p.drawLine(QPointF(2, 20), QPointF(22, 4));
-      p.drawEllipse(QPointF(12, 15), 7, 7);
-      punto(7.5, 15.6);
-      break;
-    case HERR_CONICA: p.drawEllipse(QRectF(2, 6, 20, 12)); break;
-    case HERR_LUGAR_GEOMETRICO: {
-      QPainterPath c(QPointF(2, 18));
-      c.cubicTo(QPointF(8, 0), QPointF(14, 26), QPointF(22, 6));
-      p.drawPath(c);
-      break;
-    }
-    default: break;
-  }
-  p.end();
-  return img;
-}
+constexpr int ALTO_BARRA_BOTONES = 63;
+constexpr int ANCHO_BARRA_EDICION = 33;
 
 }  // namespace
 
@@ -192,59 +62,89 @@ void TForm1::IniciarInteraccion() {
   CargarCursores();
   setMouseTracking(true);
 
+  // The main bar in two rows and the edit bar down the left, at the large set's places.
   Panel1 = new QWidget(this);
-  auto* fila = new QHBoxLayout(Panel1);
-  fila->setContentsMargins(2, 2, 2, 2);
-  fila->setSpacing(1);
+  Panel2 = new QWidget(this);
   struct boton_de_barra {
     BotonRapido** boton;
     int herramienta;
     void (TForm1::*clic)();
+    int x, y, ancho;
+    bool edicion;
   };
   const boton_de_barra botones[] = {
-      {&Sel, HERR_MOVER, &TForm1::SelClick},
-      {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick},
-      {&B_Recta, HERR_RECTA, &TForm1::B_RectaClick},
-      {&B_Rayo, HERR_SEMIRECTA, &TForm1::B_RayoClick},
-      {&B_Conica_5p, HERR_CONICA, &TForm1::B_Conica_5pClick},
-      {&B_Circunf, HERR_CIRCUNF, &TForm1::B_CircunfClick},
-      {&B_Circ2pr, HERR_CIRCUNF_RADIO, &TForm1::B_Circ2prClick},
-      {&B_Recta_Para, HERR_RECTA_PARALELA, &TForm1::B_Recta_ParaClick},
-      {&B_Recta_Perp, HERR_RECTA_PERPENDICULAR, &TForm1::B_Recta_PerpClick},
-      {&B_Segmento, HERR_SEGMENTO, &TForm1::B_SegmentoClick},
-      {&B_Poligono, HERR_POLIGONO, &TForm1::B_PoligonoClick},
-      {&B_Polireg, HERR_POLIGONO_REGULAR, &TForm1::B_PoliregClick},
-      {&B_arco3p, HERR_ARCO, &TForm1::B_arco3pClick},
-      {&B_Angulo, HERR_ANGULO, &TForm1::B_AnguloClick},
-      {&B_2_div_seg, HERR_PUNTO_MEDIO, &TForm1::B_2_div_segClick},
-      {&B_2_Sectriz, HERR_BISECTRIZ, &TForm1::B_2_SectrizClick},
-      {&B_Mediatriz, HERR_MEDIATRIZ, &TForm1::B_MediatrizClick},
-      {&B_Punto_Inter, HERR_INTERSECCION, &TForm1::B_Punto_InterClick},
-      {&B_Lugar_G, HERR_LUGAR_GEOMETRICO, &TForm1::B_Lugar_GClick},
+      {&Sel, HERR_MOVER, &TForm1::SelClick, 2, 33, 42, false},
+      {&B_zoom, HERR_ZOOM, &TForm1::B_zoomClick, 30, 3, 28, false},
+      {&B_traza, HERR_TRAZA, &TForm1::B_trazaClick, 304, 3, 28, false},
+      {&B_redefpun, HERR_LIGAR_PUNTO, &TForm1::B_redefpunClick, 332, 3, 28, false},
+      {&B_N_longdist, HERR_LONGITUD_DISTANCIA, &TForm1::B_N_longdistClick, 420, 3, 28, false},
+      {&B_N_area, HERR_AREA, &TForm1::B_N_areaClick, 448, 3, 28, false},
+      {&B_N_angulo, HERR_MEDIR_ANGULO, &TForm1::B_N_anguloClick, 476, 3, 28, false},
+      {&B_N_pend, HERR_PENDIENTE, &TForm1::B_N_pendClick, 504, 3, 28, false},
+      {&B_N_ejes, HERR_EJES, &TForm1::B_N_ejesClick, 580, 3, 28, false},
+      {&B_N_ecoord, HERR_ECUACION_COORDENADAS, &TForm1::B_N_ecoordClick, 608, 3, 28, false},
+      {&B_puncoord, HERR_PUNTO_CON_COORDENADAS, &TForm1::B_puncoordClick, 636, 3, 28, false},
+      {&B_N_cuadricula, HERR_CUADRICULA, &TForm1::B_N_cuadriculaClick, 692, 3, 28, false},
+      {&B_N_rep_fun, HERR_REPRESENTAR_FUNCION, &TForm1::B_N_rep_funClick, 786, 3, 28, false},
+      {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick, 56, 33, 28, false},
+      {&B_Punto_Inter, HERR_INTERSECCION, &TForm1::B_Punto_InterClick, 84, 33, 28, false},
+      {&B_Segmento, HERR_SEGMENTO, &TForm1::B_SegmentoClick, 112, 33, 28, false},
+      {&B_Poligono, HERR_POLIGONO, &TForm1::B_PoligonoClick, 140, 33, 28, false},
+      {&B_Polireg, HERR_POLIGONO_REGULAR, &TForm1::B_PoliregClick, 168, 33, 28, false},
+      {&B_Recta, HERR_RECTA, &TForm1::B_RectaClick, 196, 33, 28, false},
+      {&B_Rayo, HERR_SEMIRECTA, &TForm1::B_RayoClick, 224, 33, 28, false},
+      {&B_Conica_5p, HERR_CONICA, &TForm1::B_Conica_5pClick, 252, 33, 28, false},
+      {&B_Circunf, HERR_CIRCUNF, &TForm1::B_CircunfClick, 280, 33, 28, false},
+      {&B_Circ2pr, HERR_CIRCUNF_RADIO, &TForm1::B_Circ2prClick, 308, 33, 28, false},
+      {&B_arco3p, HERR_ARCO, &TForm1::B_arco3pClick, 336, 33, 28, false},
+      {&B_Angulo, HERR_ANGULO, &TForm1::B_AnguloClick, 364, 33, 28, false},
+      {&B_Recta_Para, HERR_RECTA_PARALELA, &TForm1::B_Recta_ParaClick, 392, 33, 28, false},
+      {&B_Recta_Perp, HERR_RECTA_PERPENDICULAR, &TForm1::B_Recta_PerpClick, 420, 33, 28, false},
+      {&B_2_Sectriz, HERR_BISECTRIZ, &TForm1::B_2_SectrizClick, 448, 33, 28, false},
+      {&B_2_div_seg, HERR_PUNTO_MEDIO, &TForm1::B_2_div_segClick, 476, 33, 28, false},
+      {&B_Mediatriz, HERR_MEDIATRIZ, &TForm1::B_MediatrizClick, 504, 33, 28, false},
+      {&B_Lugar_G, HERR_LUGAR_GEOMETRICO, &TForm1::B_Lugar_GClick, 542, 33, 28, false},
+      {&B_punto_desp, HERR_PUNTO_DESPLAZADO, &TForm1::B_punto_despClick, 580, 33, 28, false},
+      {&B_Punto_Sim, HERR_SIMETRIA_CENTRAL, &TForm1::B_Punto_SimClick, 608, 33, 28, false},
+      {&B_sim_ax, HERR_SIMETRIA_AXIAL, &TForm1::B_sim_axClick, 636, 33, 28, false},
+      {&B_traslac, HERR_TRASLACION, &TForm1::B_traslacClick, 664, 33, 28, false},
+      {&B_giro, HERR_GIRO, &TForm1::B_giroClick, 692, 33, 28, false},
+      {&B_homotec, HERR_HOMOTECIA, &TForm1::B_homotecClick, 720, 33, 28, false},
+      {&B_inversion, HERR_INVERSION, &TForm1::B_inversionClick, 748, 33, 28, false},
+      {&B_comp_1, HERR_COMPROBAR_PARALELISMO, &TForm1::B_comp_1Click, 786, 33, 28, false},
+      {&B_inbitmap, HERR_INSERTAR_BITMAP, &TForm1::B_inbitmapClick, 3, 268, 28, true},
+      {&B_Texto, HERR_TEXTO, &TForm1::B_TextoClick, 3, 296, 28, true},
+      {&B_N_tabla, HERR_TABLA, &TForm1::B_N_tablaClick, 3, 324, 28, true},
+      {&B_vernoverbot, HERR_BOTON_OCULTAR_VER, &TForm1::B_vernoverbotClick, 3, 352, 28, true},
   };
   for (const boton_de_barra& b : botones) {
-    auto* x = new BotonRapido(Panel1, GRUPO_BARRA_BOTONES);
-    x->setFixedSize(LADO_BOTON, LADO_BOTON);
+    auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
+                              b.edicion ? GRUPO_BARRA_EDICION : GRUPO_BARRA_BOTONES);
+    x->setGeometry(b.x, b.y, b.ancho, LADO_BOTON);
     x->setIcon(QIcon(glifo_herramienta(b.herramienta)));
     x->setIconSize(QSize(24, 24));
     x->setToolTip(QString::fromStdString(texto_herramienta(b.herramienta)));
     x->OnClick = [this, clic = b.clic] { (this->*clic)(); };
-    fila->addWidget(x);
     *b.boton = x;
   }
-  fila->addStretch(1);
-  // The edit bar's reference button; the bar itself is not shown yet.
-  B_vernover = new BotonRapido(this, GRUPO_BARRA_EDICION);
+  // The edit bar's reference button, hidden until the edit tools come.
+  B_vernover = new BotonRapido(Panel2, GRUPO_BARRA_EDICION);
+  B_vernover->setGeometry(3, 32, LADO_BOTON, LADO_BOTON);
   B_vernover->hide();
-  Panel1->setGeometry(0, 0, 4096, LADO_BOTON + 4);
-  Panel1->show();
   ver_barra_botones = 1;
-  alto_barra_botones = LADO_BOTON + 4;
+  ver_barra_edicion = 1;
+  alto_barra_botones = ALTO_BARRA_BOTONES;
+  ancho_barra_edicion = ANCHO_BARRA_EDICION;
+  Panel1->setAutoFillBackground(true);
+  Panel2->setAutoFillBackground(true);
+  Panel1->show();
+  Panel2->show();
+  ColocarBarras();
+  CrearPaletaComprobar();
 
   StatusBar1 = statusBar();
   // The window paints the plane under its children; the bars paint their own background.
   StatusBar1->setAutoFillBackground(true);
-  Panel1->setAutoFillBackground(true);
   for (int i = 0; i < 3; ++i) {
     panel_estado_[i] = new QLabel(StatusBar1);
     if (i < 2) {
@@ -283,6 +183,20 @@ void TForm1::IniciarInteraccion() {
     evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
     if (repintar) Form1->update();
   };
+  g_tras_eliminacion = [](const registros_vivos& vivos) {
+    if (!vivos.contiene(g_ultimo_bajo_cursor)) g_ultimo_bajo_cursor = nullptr;
+    if (!g_candidatos[0]) {
+      g_un_candidato = 0;
+      g_varios_candidatos = 0;
+    }
+    if (!Form1) return;
+    auto& menu = Form1->candidatos_menu;
+    menu.erase(
+        std::remove_if(menu.begin(), menu.end(), [&](const elem* e) { return !vivos.contiene(e); }),
+        menu.end());
+    if (Form1->V_animac && !vivos.contiene(Form1->V_animac->elemento_actual))
+      Form1->V_animac->elemento_actual = nullptr;
+  };
   herramienta = HERR_MOVER;
   Sel->FijarDown(true);
   FijarCursorHerramienta();
@@ -297,6 +211,7 @@ void TForm1::TerminarInteraccion() {
   g_ultima_posicion_raton = nullptr;
   g_reiniciar_tras_construccion = nullptr;
   g_redibujar_construccion = nullptr;
+  g_tras_eliminacion = nullptr;
   g_puntero_conocido = false;
   g_mapa_fondo_mensaje.reset();
   g_un_candidato = g_varios_candidatos = 0;
@@ -419,15 +334,14 @@ void TForm1::B_2_SectrizClick() { SeleccionarHerramienta(HERR_BISECTRIZ, B_2_Sec
 void TForm1::B_MediatrizClick() { SeleccionarHerramienta(HERR_MEDIATRIZ, B_Mediatriz); }
 void TForm1::B_Punto_InterClick() { SeleccionarHerramienta(HERR_INTERSECCION, B_Punto_Inter); }
 void TForm1::B_Lugar_GClick() { SeleccionarHerramienta(HERR_LUGAR_GEOMETRICO, B_Lugar_G); }
-// The buttons of the tools below are not on the bar yet; their commands select the tool.
-void TForm1::B_Punto_SimClick() { SeleccionarHerramienta(HERR_SIMETRIA_CENTRAL, nullptr); }
-void TForm1::B_sim_axClick() { SeleccionarHerramienta(HERR_SIMETRIA_AXIAL, nullptr); }
-void TForm1::B_traslacClick() { SeleccionarHerramienta(HERR_TRASLACION, nullptr); }
-void TForm1::B_giroClick() { SeleccionarHerramienta(HERR_GIRO, nullptr); }
-void TForm1::B_homotecClick() { SeleccionarHerramienta(HERR_HOMOTECIA, nullptr); }
-void TForm1::B_inversionClick() { SeleccionarHerramienta(HERR_INVERSION, nullptr); }
-void TForm1::B_punto_despClick() { SeleccionarHerramienta(HERR_PUNTO_DESPLAZADO, nullptr); }
-void TForm1::B_puncoordClick() { SeleccionarHerramienta(HERR_PUNTO_CON_COORDENADAS, nullptr); }
+void TForm1::B_Punto_SimClick() { SeleccionarHerramienta(HERR_SIMETRIA_CENTRAL, B_Punto_Sim); }
+void TForm1::B_sim_axClick() { SeleccionarHerramienta(HERR_SIMETRIA_AXIAL, B_sim_ax); }
+void TForm1::B_traslacClick() { SeleccionarHerramienta(HERR_TRASLACION, B_traslac); }
+void TForm1::B_giroClick() { SeleccionarHerramienta(HERR_GIRO, B_giro); }
+void TForm1::B_homotecClick() { SeleccionarHerramienta(HERR_HOMOTECIA, B_homotec); }
+void TForm1::B_inversionClick() { SeleccionarHerramienta(HERR_INVERSION, B_inversion); }
+void TForm1::B_punto_despClick() { SeleccionarHerramienta(HERR_PUNTO_DESPLAZADO, B_punto_desp); }
+void TForm1::B_puncoordClick() { SeleccionarHerramienta(HERR_PUNTO_CON_COORDENADAS, B_puncoord); }
 
 void TForm1::B_rep_punClick() {
   ejes* a = nullptr;
@@ -439,13 +353,13 @@ void TForm1::B_rep_punClick() {
   RepresentarPuntos(nullptr);
 }
 
-void TForm1::B_N_longdistClick() { SeleccionarHerramienta(HERR_LONGITUD_DISTANCIA, nullptr); }
-void TForm1::B_N_anguloClick() { SeleccionarHerramienta(HERR_MEDIR_ANGULO, nullptr); }
-void TForm1::B_N_areaClick() { SeleccionarHerramienta(HERR_AREA, nullptr); }
-void TForm1::B_N_pendClick() { SeleccionarHerramienta(HERR_PENDIENTE, nullptr); }
-void TForm1::B_N_ejesClick() { SeleccionarHerramienta(HERR_EJES, nullptr); }
-void TForm1::B_N_ecoordClick() { SeleccionarHerramienta(HERR_ECUACION_COORDENADAS, nullptr); }
-void TForm1::B_N_cuadriculaClick() { SeleccionarHerramienta(HERR_CUADRICULA, nullptr); }
+void TForm1::B_N_longdistClick() { SeleccionarHerramienta(HERR_LONGITUD_DISTANCIA, B_N_longdist); }
+void TForm1::B_N_anguloClick() { SeleccionarHerramienta(HERR_MEDIR_ANGULO, B_N_angulo); }
+void TForm1::B_N_areaClick() { SeleccionarHerramienta(HERR_AREA, B_N_area); }
+void TForm1::B_N_pendClick() { SeleccionarHerramienta(HERR_PENDIENTE, B_N_pend); }
+void TForm1::B_N_ejesClick() { SeleccionarHerramienta(HERR_EJES, B_N_ejes); }
+void TForm1::B_N_ecoordClick() { SeleccionarHerramienta(HERR_ECUACION_COORDENADAS, B_N_ecoord); }
+void TForm1::B_N_cuadriculaClick() { SeleccionarHerramienta(HERR_CUADRICULA, B_N_cuadricula); }
 
 namespace {
 
@@ -461,16 +375,16 @@ void mostrar_calculadora(TForm1& f, int h) {
 void TForm1::CalcularClick() { mostrar_calculadora(*this, HERR_CALCULAR); }
 void TForm1::B_N_parametroClick() { mostrar_calculadora(*this, HERR_PARAMETRO); }
 void TForm1::B_N_funcionClick() { mostrar_calculadora(*this, HERR_FUNCION); }
-void TForm1::B_N_rep_funClick() { SeleccionarHerramienta(HERR_REPRESENTAR_FUNCION, nullptr); }
+void TForm1::B_N_rep_funClick() { SeleccionarHerramienta(HERR_REPRESENTAR_FUNCION, B_N_rep_fun); }
 
 void TForm1::B_redefpunClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_LIGAR_PUNTO, nullptr);
+  SeleccionarHerramienta(HERR_LIGAR_PUNTO, B_redefpun);
 }
 
 void TForm1::B_trazaClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_TRAZA, nullptr);
+  SeleccionarHerramienta(HERR_TRAZA, B_traza);
   GuardarParaDeshacer();
   if (Documento_zolt* d = g_doc_actual) {
     const int n = contar_lista(d->trazas);
@@ -492,26 +406,26 @@ void TForm1::B_animClick() {
   ver_animacion = 1;
 }
 
-void TForm1::B_zoomClick() { SeleccionarHerramienta(HERR_ZOOM, nullptr); }
+void TForm1::B_zoomClick() { SeleccionarHerramienta(HERR_ZOOM, B_zoom); }
 
 void TForm1::B_N_tablaClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_TABLA, nullptr);
+  SeleccionarHerramienta(HERR_TABLA, B_N_tabla);
 }
 
 void TForm1::B_TextoClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_TEXTO, nullptr);
+  SeleccionarHerramienta(HERR_TEXTO, B_Texto);
 }
 
 void TForm1::B_vernoverbotClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_BOTON_OCULTAR_VER, nullptr);
+  SeleccionarHerramienta(HERR_BOTON_OCULTAR_VER, B_vernoverbot);
 }
 
 void TForm1::B_inbitmapClick() {
   soltar_sel(*this);
-  SeleccionarHerramienta(HERR_INSERTAR_BITMAP, nullptr);
+  SeleccionarHerramienta(HERR_INSERTAR_BITMAP, B_inbitmap);
 }
 
 void TForm1::B_MacConClick() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/documento.h"
 #include "model/elementos.h"
@@ -12,6 +13,13 @@
 #include "model/transformaciones.h"
 
 class LienzoQImage;
+class QPixmap;
+
+// The check tool the check palette chose last; a short press on its button selects it again.
+extern int32_t g_comprobacion_elegida;
+
+// Our glyph of a tool's button.
+QPixmap glifo_herramienta(int herramienta);
 
 // Mouse buttons and shift keys as the handlers receive them.
 enum : int { BOTON_IZQUIERDO = 0, BOTON_DERECHO = 1, BOTON_CENTRAL = 2 };
@@ -63,5 +71,12 @@ void anotar_puntero(int x, int y);
 // The hover feedback of a pick (the model reaches it through its hook).
 void mostrar_info_cursor(int32_t num, elem** candidatos, double x, double y);
 void fijar_cursor_elemento(elem* e);
+
+// The picked inputs shared by the steps: room for one more, picking one (without the request's
+// parents), parent n of the request, and the picked list for the factory, null-terminated.
+bool hay_sitio_para_elegir();
+void anotar_elegido(elem* e);
+elem*& padre_n(int n);
+std::vector<elem*> lista_de_elegidos();
 
 #endif

@@ -22,11 +22,13 @@
 #include "platform/cursores.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menu_emergente.h"
-#include "tests/app/interaccion_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 #include "view/deteccion.h"
 #include "view/vista.h"
 
 namespace {
+
+using Interaccion = VentanaDePrueba;
 
 // ---- Click scripts ----
 

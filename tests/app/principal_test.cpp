@@ -86,6 +86,10 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   auto* v = new TForm1();
   v->resize(600, 400);
   v->show();
+  // The plane over the whole client area: the pixels below are counted from its corner.
+  v->ver_barra_botones = v->ver_barra_edicion = 0;
+  v->Panel1->hide();
+  v->Panel2->hide();
   QApplication::processEvents();
   Documento_zolt* d = g_doc_actual;
   ASSERT_NE(d, nullptr);
@@ -150,8 +154,8 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   v->update();
   // The plane area starts below the tool bar.
   const punto_pantalla origen = v->ObtenerOrigenLienzo();
-  const QImage img = v->grab().toImage().copy(origen.x, origen.y, v->width() - origen.x,
-                                              v->height() - origen.y);
+  const QImage img =
+      v->grab().toImage().copy(origen.x, origen.y, v->width() - origen.x, v->height() - origen.y);
   if (const char* ruta = std::getenv("ZOLT_CAPTURA")) img.save(QString::fromUtf8(ruta));
   EXPECT_EQ(img.pixelColor(250, 150), qcolor(0xFF0000));            // the segment, blue
   EXPECT_EQ(img.pixelColor(200, 150), qcolor(0x0000FF));            // its end point, red

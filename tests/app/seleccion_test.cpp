@@ -7,9 +7,11 @@
 
 #include "model/elementos.h"
 #include "platform/lienzo_qimage.h"
-#include "tests/app/interaccion_prueba.h"
+#include "tests/comun/ventana_prueba.h"
 
 namespace {
+
+using Interaccion = VentanaDePrueba;
 
 // Mouse-up of a band: Shift at the press keeps the selection, Ctrl at the release leaves it, a
 // band under 2 units selects nothing.
@@ -90,6 +92,8 @@ TEST_F(Interaccion, ElRectanguloDeLaBandaNoQuedaTrasSoltar) {
 }  // namespace
 
 namespace {
+
+using Interaccion = VentanaDePrueba;
 
 // A distance label dragged with the move tool: past the end it stays attached at the end, far
 // away it comes loose where it was dropped.

@@ -1,7 +1,7 @@
-// The offscreen main window of the interaction tests: one document, the pointer driven in world
-// coordinates, the handlers called directly.
-#ifndef ZOLT_TESTS_APP_INTERACCION_PRUEBA_H
-#define ZOLT_TESTS_APP_INTERACCION_PRUEBA_H
+// The offscreen main window the interaction tests drive: its one document, the pointer moved in
+// world coordinates, and every answering hook put back at the end.
+#ifndef ZOLT_TESTS_VENTANA_PRUEBA_H
+#define ZOLT_TESTS_VENTANA_PRUEBA_H
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,19 @@
 
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
+#include "model/copias.h"
 #include "model/dependencias.h"
 #include "model/enganches.h"
+#include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "model/herramientas.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "view/vista.h"
 
 // An offscreen main window with its one document; the pointer is driven in world coordinates.
-class Interaccion : public ::testing::Test {
+class VentanaDePrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     v = new TForm1();
@@ -31,6 +35,10 @@ class Interaccion : public ::testing::Test {
   }
   void TearDown() override {
     fijar_respondedor_menu(nullptr);
+    fijar_respondedor_mensajes(nullptr);
+    fijar_respondedor_abrir(nullptr);
+    fijar_respondedor_fuente(nullptr);
+    fijar_respondedor_modal(nullptr);
     g_texto_indicacion = nullptr;
     delete v;
   }

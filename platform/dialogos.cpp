@@ -1,0 +1,123 @@
+// The common dialogs over Qt's, and the modal run of our windows, with their test hooks.
+#include "platform/dialogos.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+respondedor_abrir g_abrir;
+respondedor_fuente g_fuente;
+respondedor_modal g_modal;
+
+std::vector<std::string> partes_de(const std::string& filtro) {
+  std::vector<std::string> v;
+  std::string t;
+  for (char c : filtro) {
+    if (c == '|') {
+      v.push_back(t);
+      t.clear();
+    } else {
+      t += c;
+    }
+  }
+  v.push_back(t);
+  return v;
+}
+
+// Qt's filter string: "BMP (*.BMP *.bmp)" per pair, both cases so the case never matters.
+QString filtro_qt(const std::string& filtro, QString& elegido, int indice) {
+  const std::vector<std::string> p = partes_de(filtro);
+  QStringList pares;
+  for (size_t i = 0; i + 1 < p.size(); i += 2) {
+    QStringList patrones;
+    for (const QString& x : QString::fromStdString(p[i + 1]).split(';', Qt::SkipEmptyParts)) {
+      patrones << x.toLower();
+      if (x.toUpper() != x.toLower()) patrones << x.toUpper();
+    }
+    const QString par = QString::fromStdString(p[i]) + " (" + patrones.join(' ') + ")";
+    if (int(i / 2) + 1 == indice) elegido = par;
+    pares << par;
+  }
+  return pares.join(";;");
+}
+
+}  // namespace
+
+bool coincide_con_filtro(const std::string& filtro, int indice, const std::string& nombre) {
+  const std::vector<std::string> p = partes_de(filtro);
+  const size_t i = size_t(std::max(indice, 1) - 1) * 2 + 1;
+  if (i >= p.size()) return false;
+  for (const QString& x : QString::fromStdString(p[i]).split(';', Qt::SkipEmptyParts)) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(x),
+                                QRegularExpression::CaseInsensitiveOption);
+    if (re.match(QString::fromStdString(nombre)).hasMatch()) return true;
+  }
+  return false;
+}
+
+int EjecutarDialogoAbrir(QWidget* dueno, const dialogo_abrir& d, std::string& ruta) {
+  ruta.clear();
+  if (g_abrir) return g_abrir(d, ruta) ? 1 : 0;
+  QString elegido;
+  const QString filtro = filtro_qt(d.filtro, elegido, d.indice_filtro);
+  QString inicio = QString::fromStdString(d.directorio_inicial);
+  if (!d.nombre_archivo.empty()) inicio += "/" + QString::fromStdString(d.nombre_archivo);
+  const QString r = QFileDialog::getOpenFileName(dueno, QString::fromStdString(d.titulo), inicio,
+                                                 filtro, &elegido);
+  if (r.isEmpty()) return 0;
+  ruta = r.toStdString();
+  return 1;
+}
+
+void fijar_respondedor_abrir(respondedor_abrir r) { g_abrir = std::move(r); }
+
+int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f) {
+  if (g_fuente) {
+    fuente_dialogo salida = f;
+    if (!g_fuente(f, salida)) return 0;
+    f = salida;
+    return 1;
+  }
+  QFont q(QString::fromStdString(f.nombre));
+  if (f.tamano > 0) q.setPointSize(f.tamano);
+  q.setBold(f.negrita != 0);
+  q.setItalic(f.cursiva != 0);
+  q.setUnderline(f.subrayado != 0);
+  q.setStrikeOut(f.tachado != 0);
+  bool ok = false;
+  const QFont r = QFontDialog::getFont(&ok, q, dueno);
+  if (!ok) return 0;
+  // The colour is the seventh field; Qt's font dialog has none, so it follows in its own.
+  const QColor inicial(int(f.color & 0xFF), int((f.color >> 8) & 0xFF),
+                       int((f.color >> 16) & 0xFF));
+  const QColor c = QColorDialog::getColor(inicial, dueno);
+  f.nombre = r.family().toStdString();
+  f.tamano = r.pointSize() > 0 ? r.pointSize() : f.tamano;
+  f.negrita = r.bold() ? 1 : 0;
+  f.cursiva = r.italic() ? 1 : 0;
+  f.subrayado = r.underline() ? 1 : 0;
+  f.tachado = r.strikeOut() ? 1 : 0;
+  if (c.isValid())
+    f.color = uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+  return 1;
+}
+
+void fijar_respondedor_fuente(respondedor_fuente r) { g_fuente = std::move(r); }
+
+int EjecutarModal(QDialog* ventana) {
+  if (!ventana) return 2;
+  if (g_modal) {
+    const int r = g_modal(*ventana);
+    ventana->setResult(r);
+    return r;
+  }
+  return ventana->exec() == 1 ? 1 : 2;
+}
+
+void fijar_respondedor_modal(respondedor_modal r) { g_modal = std::move(r); }
