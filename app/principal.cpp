@@ -9,12 +9,14 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "model/enganches.h"
 #include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
+#include "platform/menus.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
 #include "view/textos.h"
@@ -66,17 +68,21 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_bitmap_insertado = bitmap_insertado_.get();
   V_calc = std::make_unique<TV_calc>();
   V_animac = std::make_unique<TV_animac>();
+  cliente_ = new AreaCliente(this);
+  setCentralWidget(cliente_);
   TomarMedidas();
   IniciarInteraccion();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);
   };
+  PrepararMenus();
   CrearDocumento();
 }
 
 TForm1::~TForm1() {
   TerminarInteraccion();
   if (Form1 == this) g_mensaje_estado = nullptr;
+  VaciarPortapapeles();
   for (Documento_zolt*& d : g_documentos) {
     if (!d) break;
     cerrar_documento(d);
@@ -91,8 +97,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::TomarMedidas() {
-  ancho_cliente = width();
-  alto_cliente = height();
+  ancho_cliente = cliente_ ? cliente_->width() : width();
+  alto_cliente = cliente_ ? cliente_->height() : height();
 }
 
 Documento_zolt* TForm1::CrearDocumento() {
@@ -128,57 +134,11 @@ void TForm1::Redibujar() {
 }
 
 void TForm1::FormPaint() {
-  QPainter p(this);
-  const int x0 = ver_barra_edicion ? ancho_barra_edicion : 0;
-  const int y0 = ver_barra_botones ? alto_barra_botones : 0;
-  p.drawImage(QPoint(x0, y0), dibujo_->Imagen(), QRect(0, 0, width() - x0, height() - y0));
-}
-
-void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
-
-namespace {
-
-int boton_de(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return BOTON_DERECHO;
-  if (b == Qt::MiddleButton) return BOTON_CENTRAL;
-  return BOTON_IZQUIERDO;
-}
-
-int teclas_de(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? TECLA_MAYUS : 0) | (m & Qt::ControlModifier ? TECLA_CTRL : 0) |
-         (m & Qt::AltModifier ? TECLA_ALT : 0);
-}
-
-}  // namespace
-
-// The mouse events forward the client position and the keys held; Qt gives a double click in
-// place of the second press, so it arrives as FormDblClick followed by that press.
-void TForm1::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  FormMouseDown(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  FormMouseMove(teclas_de(e->modifiers()), p.x(), p.y());
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  FormMouseUp(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
-}
-
-void TForm1::mouseDoubleClickEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  FormDblClick();
-  FormMouseDown(boton_de(e->button()), teclas_de(e->modifiers()), p.x(), p.y());
-}
-
-void TForm1::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  TomarMedidas();
-  ColocarBarras();
-  update();
+  if (!cliente_) return;
+  QPainter p(cliente_);
+  const punto_pantalla o = ObtenerOrigenLienzo();
+  p.drawImage(QPoint(o.x, o.y), dibujo_->Imagen(),
+              QRect(0, 0, cliente_->width() - o.x, cliente_->height() - o.y));
 }
 
 void TForm1::showEvent(QShowEvent* e) {

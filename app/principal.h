@@ -12,7 +12,11 @@
 #include "model/formulario.h"
 #include "model/idioma.h"
 
+class AreaCliente;
+class BarraMenus;
 class BotonRapido;
+class ElementoMenu;
+class Menu;
 class TV_animac;
 class TV_calc;
 class escritor_binario;
@@ -21,6 +25,7 @@ struct estado_lectura;
 class LienzoQImage;
 class MenuEmergente;
 class QLabel;
+class QKeyEvent;
 class QMouseEvent;
 class QStatusBar;
 class QTimer;
@@ -165,9 +170,45 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // Undo, the canvas origin, and the element editing that keys and clicks start.
   void GuardarParaDeshacer();
   void Deshacer();
+  // The step sequence in progress still owns the undo copy: selecting a tool undoes it.
+  bool SecuenciaDeshacible() const;
+  // The Edición menu (app/interaccion/edicion.cpp) and its enabling.
+  void M_undoClick();
+  void M_cortarClick();
+  void M_copiarClick();
+  void M_pegarClick();
+  void M_ElimSelClick();
+  void M_selec_todoClick();
+  void M_ElimTodoClick();
+  void M_traza_desactivarClick();
+  void M_dibtodoClick();
+  void M_copia_portClick();
+  void M_pegar_portClick();
+  void Edicin1Click();
+  bool PuedeBorrarSeleccion() const;
+  void VaciarPortapapeles();
+  // The element clipboard: a private list, the view's left and top at the copy.
+  elem* portapapeles_primero = nullptr;
+  elem* portapapeles_ultimo = nullptr;
+  punto_mundo portapapeles_origen;
   punto_pantalla ObtenerOrigenLienzo() const;
   void EditarElemento();
   void AplicarEdicionElemento();
+  // Keys, resize and "Ver lo oculto" (app/interaccion/teclado.cpp). FormKeyPress takes the
+  // character typed; FormKeyDown and FormKeyUp the Qt key.
+  void FormKeyPress(char tecla);
+  void FormKeyDown(int tecla, int shift);
+  void FormKeyUp(int tecla, int shift);
+  void FormResize();
+  void ColocarBarrasDesplazamiento();
+  void DesactivarVerOculto();
+  void TodosElem1Click();
+  int32_t pantalla_completa = 0;
+  // The edit tools on the selection (app/interaccion/paletas.cpp); the sender is the button or
+  // menu item pressed.
+  void BotEditClick(const void* emisor);
+  void AplicarEdicionSeleccion(int herramienta);
+  void AsignarEstiloForma(elem* e, int herramienta);
 
   // --- Texts and languages (app/textos.cpp) ---
   // The built-in texts into the table and the controls; points the model's text hooks at the
@@ -212,6 +253,20 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<TV_calc> V_calc;
   std::unique_ptr<TV_animac> V_animac;
 
+  // The client area under the menu bar: the plane, with the bars over it.
+  AreaCliente* Cliente() const { return cliente_; }
+  // The menus (app/menus.cpp).
+  void PrepararMenus();
+  std::unique_ptr<BarraMenus> MainMenu1;
+  Menu *Edicin1 = nullptr, *Ver1 = nullptr;
+  ElementoMenu *M_undo = nullptr, *M_cortar = nullptr, *M_copiar = nullptr, *M_pegar = nullptr,
+               *M_ElimSel = nullptr, *M_selec_todo = nullptr, *M_copia_port = nullptr,
+               *M_pegar_port = nullptr, *Sel1 = nullptr, *M_editelem = nullptr,
+               *M_elimelem = nullptr, *M_vernover = nullptr, *M_ElimTodo = nullptr,
+               *M_redefpun = nullptr, *M_inbitmap = nullptr, *M_Texto = nullptr,
+               *M_N_tabla = nullptr, *M_vernoverbot = nullptr, *M_traza = nullptr,
+               *M_traza_desactivar = nullptr, *M_dibtodo = nullptr, *TodosElem1 = nullptr;
+
   QWidget* Panel1 = nullptr;
   QWidget* Panel2 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
@@ -227,7 +282,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
               *B_N_rep_fun = nullptr, *B_punto_desp = nullptr, *B_Punto_Sim = nullptr,
               *B_sim_ax = nullptr, *B_traslac = nullptr, *B_giro = nullptr, *B_homotec = nullptr,
               *B_inversion = nullptr, *B_comp_1 = nullptr, *B_inbitmap = nullptr,
-              *B_Texto = nullptr, *B_N_tabla = nullptr, *B_vernoverbot = nullptr;
+              *B_Texto = nullptr, *B_N_tabla = nullptr, *B_vernoverbot = nullptr,
+              *B_todoelem = nullptr, *B_elimelem = nullptr, *B_editelem = nullptr,
+              *B_font = nullptr;
   // The check palette: its panel and buttons and its hold timer.
   QWidget* Panel_comp = nullptr;
   BotonRapido *B_comp_par = nullptr, *B_comp_per = nullptr, *B_comp_pert = nullptr,
@@ -252,17 +309,17 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::vector<elem*> candidatos_menu;
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
+  bool en_redimension_ = false;
+  friend class AreaCliente;
+  AreaCliente* cliente_ = nullptr;
   void TomarMedidas();
   void CrearPaletaComprobar();
+  void CrearBarraEdicion();
   // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
   void IniciarInteraccion();
   void TerminarInteraccion();
@@ -284,6 +341,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<LienzoQImage> dibujo_;
   std::unique_ptr<LienzoQImage> trazas_;
 };
+
+// A save makes the document match its file; undoing to the snapshot then leaves it modified.
+void anotar_documento_guardado(Documento_zolt* d);
 
 // The one main window, reached everywhere.
 extern TForm1* Form1;

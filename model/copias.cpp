@@ -700,7 +700,8 @@ void tomar_copia_deshacer() {
   if (!d) return;
   d->deshacer_disponible = 1;
   d->copia_modificado = d->modificado;
-  vaciar_lista_elementos(d->copia_primero, d->copia_ultimo);
+  // Freed without vaciar_lista_elementos: the calculator's operands name the live list.
+  liberar_elementos(d->copia_primero);
   d->copia_primero = copiar_lista_elementos(d->primero, 1);
   d->copia_ultimo = buscar_ultimo_elemento(d->copia_primero);
 }

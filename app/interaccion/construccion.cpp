@@ -71,9 +71,10 @@ std::vector<elem*> lista_de_elegidos() {
 elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
   if (!g_doc_actual) return nullptr;
   if (!g_deshacer_guardado) {
+    // Snapshot first: the copy taken before the sequence marks itself is the sequence's.
+    GuardarParaDeshacer();
     g_deshacer_guardado = 1;
     g_doc_deshacer = g_doc_actual;
-    GuardarParaDeshacer();
   }
   const punto_mundo w = pantalla_a_mundo(x, y);
   elem* p = nullptr;
@@ -189,11 +190,13 @@ void TForm1::FormMouseDown(int boton, int shift, int x, int y) {
     }
   }
   if (boton != BOTON_IZQUIERDO || herramienta == HERR_MOVER || varios) return;
+  // The editor (and a deleting edit) leaves no candidate: the flag is read again.
+  auto candidato = [] { return g_un_candidato && g_candidatos[0] ? g_candidatos[0] : nullptr; };
   if (herramienta >= HERR_OCULTAR_VER && herramienta != HERR_COLOR_PARAMETRICO &&
-      herramienta != HERR_COLOR_RELLENO_PARAMETRICO && uno)
+      herramienta != HERR_COLOR_RELLENO_PARAMETRICO && candidato())
     AplicarEdicionElemento();
   const punto_mundo w = pantalla_a_mundo(x, y);
-  PasoHerramienta(uno ? g_candidatos[0] : nullptr, w, x, y);
+  PasoHerramienta(candidato(), w, x, y);
   IndicarPaso();
 }
 

@@ -176,11 +176,10 @@ void mostrar_info_cursor(int32_t num, elem** candidatos, double x, double y) {
       baja_el_mensaje(f->herramienta))
     py += 18;
   const punto_pantalla o = f->ObtenerOrigenLienzo();
-  const int ancho_cliente = f->width() - o.x, alto_cliente = f->height() - o.y;
-  const int alto_estado = f->StatusBar1 ? f->StatusBar1->height() : 0;
-  if (px + medida.ancho > ancho_cliente) px = ancho_cliente - medida.ancho;
-  if (py + medida.alto > alto_cliente - alto_estado)
-    py = alto_cliente - alto_estado - 2 * medida.alto;
+  // The client area ends above the status bar.
+  const int ancho = f->ancho_cliente - o.x, alto = f->alto_cliente - o.y;
+  if (px + medida.ancho > ancho) px = ancho - medida.ancho;
+  if (py + medida.alto > alto) py = alto - 2 * medida.alto;
 
   if (habia) restaurar_fondo_mensaje();
   // Near the edges the message's rectangle is kept on the bitmap.

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -60,11 +61,10 @@ void TForm1::FijarFirmaHerramienta(int herramienta, const int16_t (&cuentas)[NUM
 
 void TForm1::IniciarInteraccion() {
   CargarCursores();
-  setMouseTracking(true);
 
   // The main bar in two rows and the edit bar down the left, at the large set's places.
-  Panel1 = new QWidget(this);
-  Panel2 = new QWidget(this);
+  Panel1 = new QWidget(Cliente());
+  Panel2 = new QWidget(Cliente());
   struct boton_de_barra {
     BotonRapido** boton;
     int herramienta;
@@ -141,6 +141,7 @@ void TForm1::IniciarInteraccion() {
   Panel2->show();
   ColocarBarras();
   CrearPaletaComprobar();
+  CrearBarraEdicion();
 
   StatusBar1 = statusBar();
   // The window paints the plane under its children; the bars paint their own background.
@@ -261,9 +262,8 @@ void TForm1::SeleccionarHerramienta(int h, BotonRapido* boton) {
   banda_valida = 0;
   banda_activa = 0;
   if (g_deshacer_guardado) {
-    // Only the document whose sequence took the snapshot is undone.
-    if (g_doc_actual && g_doc_actual == g_doc_deshacer && g_doc_actual->deshacer_disponible)
-      Deshacer();
+    // Only the sequence's own copy, in its document, is undone: a later change kept its own.
+    if (SecuenciaDeshacible()) Deshacer();
     g_deshacer_guardado = 0;
     g_doc_deshacer = nullptr;
   }

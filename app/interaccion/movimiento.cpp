@@ -42,8 +42,8 @@ void TForm1::FormMouseMove(int shift, int x, int y) {
     const double dy = std::trunc((g_inicio_desplazamiento.y - y) * s);
     punto_mundo t{d->origen_arrastre.x + dx, d->origen_arrastre.y - dy};
     const double h = tamano_plano / 2;
-    t.x = std::max(std::min(t.x, h - width() * s - 1), -h);
-    t.y = std::min(std::max(t.y, height() * s + 8 - h), h);
+    t.x = std::max(std::min(t.x, h - ancho_cliente * s - 1), -h);
+    t.y = std::min(std::max(t.y, alto_cliente * s + 8 - h), h);
     d->origen_trabajo = t;
     d->izquierda = t.x;
     d->arriba = t.y;

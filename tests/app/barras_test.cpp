@@ -26,7 +26,7 @@ TEST_F(Barras, ElPlanoEmpiezaJuntoALasBarras) {
   EXPECT_EQ(v->Panel2->width(), 33);
   EXPECT_EQ(v->Panel1->height(), 63);
   EXPECT_TRUE(v->Panel2->isVisible());
-  EXPECT_FALSE(v->B_vernover->isVisible());
+  EXPECT_TRUE(v->B_vernover->isVisible());
   // A click just right of the edit bar and below the main bar makes the point drawn there.
   v->B_PuntoClick();
   const int x = 33 + 2, y = 63 + 2;
@@ -37,7 +37,7 @@ TEST_F(Barras, ElPlanoEmpiezaJuntoALasBarras) {
   const punto_mundo w = pantalla_a_mundo(2, 2);
   EXPECT_EQ(d->primero->x1, w.x);
   EXPECT_EQ(d->primero->y1, w.y);
-  const QImage img = v->grab().toImage();
+  const QImage img = v->Cliente()->grab().toImage();
   EXPECT_EQ(img.pixelColor(x, y), QColor(255, 0, 0));
 }
 

@@ -534,9 +534,9 @@ TEST_F(Interaccion, DobleClicDeQtCierraElPoligono) {
   const QPoint c = cliente(0, 100);
   mover(0, 100);
   auto enviar = [&](QEvent::Type t) {
-    QMouseEvent e(t, QPointF(c), QPointF(v->mapToGlobal(c)), Qt::LeftButton,
+    QMouseEvent e(t, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)), Qt::LeftButton,
                   t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(v, &e);
+    QApplication::sendEvent(v->Cliente(), &e);
   };
   enviar(QEvent::MouseButtonPress);
   enviar(QEvent::MouseButtonRelease);

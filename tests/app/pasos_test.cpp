@@ -595,22 +595,22 @@ TEST_F(Pasos, LaPrimeraPulsacionSobreUnPuntoLoArrastra) {
   EXPECT_EQ(g_clases_aceptadas[CLASE_PUNTO], 1);
   elem* p = punto(20, 20);
   const QPoint c = cliente(20, 20);
-  QMouseEvent m(QEvent::MouseMove, QPointF(c), QPointF(v->mapToGlobal(c)), Qt::NoButton,
+  QMouseEvent m(QEvent::MouseMove, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)), Qt::NoButton,
                 Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &m);
-  QMouseEvent pr(QEvent::MouseButtonPress, QPointF(c), QPointF(v->mapToGlobal(c)), Qt::LeftButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &pr);
+  QApplication::sendEvent(v->Cliente(), &m);
+  QMouseEvent pr(QEvent::MouseButtonPress, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)),
+                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v->Cliente(), &pr);
   EXPECT_EQ(g_arrastrando, 1);
   EXPECT_EQ(v->banda_activa, 0);
   v->TimerRetardoTimer();
   const QPoint c2 = cliente(60, 40);
-  QMouseEvent m2(QEvent::MouseMove, QPointF(c2), QPointF(v->mapToGlobal(c2)), Qt::NoButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &m2);
-  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(c2), QPointF(v->mapToGlobal(c2)),
+  QMouseEvent m2(QEvent::MouseMove, QPointF(c2), QPointF(v->Cliente()->mapToGlobal(c2)),
+                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v->Cliente(), &m2);
+  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(c2), QPointF(v->Cliente()->mapToGlobal(c2)),
                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &r);
+  QApplication::sendEvent(v->Cliente(), &r);
   EXPECT_NEAR(p->x1, 60, 1.5);
   EXPECT_NEAR(p->y1, 40, 1.5);
 }

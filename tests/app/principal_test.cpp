@@ -8,6 +8,7 @@
 
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
+#include "tests/comun/ventana_prueba.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(VentanaPrincipal, MuestraElPlanoYSeCierra) {
 
   g_doc_actual->color_fondo = 0x0000FF;  // red, as 0x00BBGGRR
   v->Redibujar();
-  const QImage pantalla = v->grab().toImage();
+  const QImage pantalla = v->Cliente()->grab().toImage();
   EXPECT_EQ(pantalla.pixelColor(pantalla.width() / 2, pantalla.height() / 2), QColor(255, 0, 0));
   v->close();
   delete v;
@@ -84,8 +85,8 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   g_lineas_ventana_texto = [] { return std::vector<std::string>{"Hola ZOLT"}; };
   g_fuente_ventana_texto = [] { return tFont{"Arial", 0xFFFFFF, 20}; };
   auto* v = new TForm1();
-  v->resize(600, 400);
   v->show();
+  fijar_tamano_cliente(v, 600, 400);
   // The plane over the whole client area: the pixels below are counted from its corner.
   v->ver_barra_botones = v->ver_barra_edicion = 0;
   v->Panel1->hide();
@@ -154,8 +155,8 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   v->update();
   // The plane area starts below the tool bar.
   const punto_pantalla origen = v->ObtenerOrigenLienzo();
-  const QImage img =
-      v->grab().toImage().copy(origen.x, origen.y, v->width() - origen.x, v->height() - origen.y);
+  const QImage img = v->Cliente()->grab().toImage().copy(
+      origen.x, origen.y, v->Cliente()->width() - origen.x, v->Cliente()->height() - origen.y);
   if (const char* ruta = std::getenv("ZOLT_CAPTURA")) img.save(QString::fromUtf8(ruta));
   EXPECT_EQ(img.pixelColor(250, 150), qcolor(0xFF0000));            // the segment, blue
   EXPECT_EQ(img.pixelColor(200, 150), qcolor(0x0000FF));            // its end point, red

@@ -73,9 +73,9 @@ TEST_F(Interaccion, ElRectanguloDeLaBandaNoQuedaTrasSoltar) {
   };
   auto enviar = [&](QEvent::Type t, punto_mundo w, Qt::MouseButtons botones) {
     const QPoint c = cliente(w.x, w.y);
-    QMouseEvent e(t, QPointF(c), QPointF(v->mapToGlobal(c)),
+    QMouseEvent e(t, QPointF(c), QPointF(v->Cliente()->mapToGlobal(c)),
                   t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, Qt::NoModifier);
-    QApplication::sendEvent(v, &e);
+    QApplication::sendEvent(v->Cliente(), &e);
   };
   enviar(QEvent::MouseMove, {-100, 100}, Qt::NoButton);
   enviar(QEvent::MouseButtonPress, {-100, 100}, Qt::LeftButton);

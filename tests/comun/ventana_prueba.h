@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -22,14 +23,23 @@
 #include "platform/menu_emergente.h"
 #include "view/vista.h"
 
+// Sizes the window so that its client area, below the menu bar and above the status bar, is
+// ancho x alto.
+inline void fijar_tamano_cliente(TForm1* v, int ancho, int alto) {
+  v->resize(ancho, alto);
+  QApplication::processEvents();
+  v->resize(ancho + v->width() - v->Cliente()->width(),
+            alto + v->height() - v->Cliente()->height());
+  QApplication::processEvents();
+}
+
 // An offscreen main window with its one document; the pointer is driven in world coordinates.
 class VentanaDePrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     v = new TForm1();
-    v->resize(800, 600);
     v->show();
-    QApplication::processEvents();
+    fijar_tamano_cliente(v, 800, 600);
     v->IniciarVistaDocumento(g_doc_actual);
     d = g_doc_actual;
   }
