@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "app/principal.h"
+#include "tests/comun/carpeta_prueba.h"
 #include "model/archivo.h"
 #include "model/fallos_archivo.h"
 #include "model/macros.h"
@@ -190,9 +191,18 @@ TEST_F(Archivos, GuardarYVolverAAbrir) {
 
 // --- The program itself, started on a file ---
 
+// The program, copied into the tests' program folder so that it finds an options file and its
+// languages there and asks nothing.
 std::string programa() {
-  return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "zolt")
-      .string();
+  static const std::string copia = [] {
+    namespace fs = std::filesystem;
+    const fs::path original = fs::canonical("/proc/self/exe").parent_path().parent_path() / "zolt";
+    if (!fs::exists(original)) return original.string();
+    const std::string destino = carpeta_programa_de_prueba() + "zolt";
+    fs::copy_file(original, destino, fs::copy_options::overwrite_existing);
+    return destino;
+  }();
+  return copia;
 }
 
 struct salida_programa {
