@@ -428,6 +428,11 @@ void TForm1::CB_docDropDown() {
   if (CB_doc && CB_doc->count() == 1) setFocus();
 }
 
+void TForm1::CB_docKeyPress(char tecla) {
+  setFocus();
+  if (tecla) FormKeyPress(tecla);
+}
+
 void TForm1::RellenarComboDocumentos() {
   if (!CB_doc) return;
   CB_doc->clear();

@@ -6,11 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QStyle>
 
 #include "app/principal.h"
+#include "model/herramientas.h"
+#include "model/enganches.h"
+#include "model/macros.h"
+#include "model/textos_fijos.h"
 #include "platform/boton_rapido.h"
 
 namespace {
@@ -28,6 +33,21 @@ void mostrar_atajo(ElementoMenu* e, const QKeySequence& atajo) {
   e->Accion()->setShortcut(atajo);
   e->Accion()->setShortcutContext(Qt::WidgetShortcut);
 }
+
+// Keys typed on the combo box go to the window, as typed on the plane.
+class TeclasDelCombo : public QObject {
+ public:
+  TeclasDelCombo(TForm1* v, QObject* padre) : QObject(padre), v_(v) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    v_->CB_docKeyPress(t.size() == 1 && t[0].unicode() < 0x80 ? char(t[0].unicode()) : 0);
+    return true;
+  }
+
+ private:
+  TForm1* v_;
+};
 
 }  // namespace
 
@@ -159,6 +179,7 @@ void TForm1::PrepararMenusDocumento() {
   M_macros = item(
       M_MacCon, "M_macros", "Macros...", [this] { B_MacConClick(); },
       QKeySequence(Qt::CTRL | Qt::Key_M));
+  M_MacCon->OnClick = [this] { ConstruirMenuMacros(); };
 
   M_documento = MainMenu1->Anadir("&Documento");
   M_documento->FijarNombre("M_documento");
@@ -192,6 +213,7 @@ void TForm1::PrepararControlesDocumento() {
   CB_doc->setGeometry(830, 35, 190, 24);
   // Only the user's choice switches: refilling or selecting from code does not.
   connect(CB_doc, &QComboBox::activated, this, [this](int) { CB_docChange(); });
+  CB_doc->installEventFilter(new TeclasDelCombo(this, CB_doc));
   struct boton_doc {
     BotonRapido** boton;
     const char* nombre;
@@ -223,4 +245,64 @@ void TForm1::PrepararControlesDocumento() {
     *b.boton = w;
     x += 27;
   }
+}
+
+namespace {
+
+// The documents whose macros the menu lists, in its order: the current one, then the others.
+std::vector<Documento_zolt*> documentos_con_macros() {
+  std::vector<Documento_zolt*> v;
+  if (g_doc_actual && contar_macros(*g_doc_actual) > 0) v.push_back(g_doc_actual);
+  for (Documento_zolt* d : g_documentos) {
+    if (!d) break;
+    if (d != g_doc_actual && contar_macros(*d) > 0) v.push_back(d);
+  }
+  return v;
+}
+
+}  // namespace
+
+void TForm1::ConstruirMenuMacros() {
+  if (!M_MacCon) return;
+  M_MacCon->QuitarDesde(1);
+  int i = 0;
+  bool otros = false;
+  for (Documento_zolt* d : documentos_con_macros()) {
+    Menu* destino = M_MacCon;
+    if (d == g_doc_actual) {
+      M_MacCon->Separador();
+      M_MacCon->Anadir(texto_mensaje(1118))->FijarEnabled(false);
+    } else {
+      if (!otros) {
+        M_MacCon->Separador();
+        M_MacCon->Anadir(texto_mensaje(1119))->FijarEnabled(false);
+        otros = true;
+      }
+      destino = M_MacCon->AnadirSubmenu(ObtenerTituloDocumento(d));
+    }
+    const int n = contar_macros(*d);
+    for (int k = 0; k < n; ++k, ++i) {
+      ElementoMenu* e = destino->Anadir(d->macros[size_t(k)].nombre);
+      e->Tag = i;
+      e->OnClick = [this, i] { ItemMacroClick(i); };
+    }
+  }
+}
+
+macro* TForm1::BuscarMacro(int indice) {
+  int i = 0;
+  for (Documento_zolt* d : documentos_con_macros()) {
+    const int n = contar_macros(*d);
+    if (indice < i + n) return indice >= i ? &d->macros[size_t(indice - i)] : nullptr;
+    i += n;
+  }
+  return nullptr;
+}
+
+void TForm1::ItemMacroClick(int tag) {
+  macro* m = BuscarMacro(tag);
+  if (!m) return;
+  GuardarParaDeshacer();
+  SeleccionarHerramienta(HERR_MACRO, nullptr);
+  macro_elegida = m;
 }

@@ -77,8 +77,14 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void ItemDocumentoClick(ElementoMenu* item);
   void CB_docChange();
   void CB_docDropDown();
+  // 0 for a key that types no plain character.
+  void CB_docKeyPress(char tecla);
   void M_listadocClick();
   void M_documentoClick();
+  // The Macros menu over every open document's macros, rebuilt as it opens.
+  void ConstruirMenuMacros();
+  macro* BuscarMacro(int indice);
+  void ItemMacroClick(int tag);
   // Asks to save each open document in turn; false when one was cancelled.
   bool FormCloseQuery();
   // Empty until the recent files, the window border and the documents list come.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 
 ElementoMenu::ElementoMenu(Menu* dueno, QAction* accion) : dueno_(dueno), accion_(accion) {
   QObject::connect(accion_, &QAction::triggered, accion_, [this] {
@@ -91,6 +92,29 @@ void Menu::Quitar(ElementoMenu* e) {
     elementos_.erase(it);
     delete a;
     return;
+  }
+}
+
+void Menu::QuitarDesde(int indice) {
+  const QList<QAction*> acciones = menu_->actions();
+  for (qsizetype k = std::max(indice, 0); k < acciones.size(); ++k) {
+    QAction* a = acciones[k];
+    auto e = std::find_if(elementos_.begin(), elementos_.end(),
+                          [a](const auto& x) { return x->Accion() == a; });
+    if (e != elementos_.end()) {
+      Quitar(e->get());
+      continue;
+    }
+    auto s = std::find_if(submenus_.begin(), submenus_.end(),
+                          [a](const auto& x) { return x->Widget()->menuAction() == a; });
+    menu_->removeAction(a);
+    if (s != submenus_.end()) {
+      QMenu* q = (*s)->Widget();
+      submenus_.erase(s);
+      delete q;
+    } else {
+      delete a;
+    }
   }
 }
 

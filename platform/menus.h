@@ -74,6 +74,8 @@ class Menu {
   QAction* Separador();
   // Takes the item out of the menu and frees it.
   void Quitar(ElementoMenu* e);
+  // Takes out and frees every entry from that position on: items, separators, submenus.
+  void QuitarDesde(int indice);
   // Position of the item among all the menu's entries, separators and submenus included; -1.
   int Indice(const ElementoMenu* e) const;
   void FijarNombre(const std::string& nombre);
