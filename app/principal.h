@@ -253,6 +253,39 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // The edit tools on the selection (app/interaccion/paletas.cpp); the sender is the button or
   // menu item pressed.
   void BotEditClick(const void* emisor);
+  // The colour and shape palettes, held open from their family buttons.
+  QWidget *Panel_color = nullptr, *Panel_forma_punto = nullptr, *Panel_forma_linea = nullptr,
+          *Panel_forma_angulo = nullptr;
+  BotonRapido *B_color = nullptr, *B_color_relleno = nullptr, *B_edit_forma_punto = nullptr,
+              *B_edit_forma_linea = nullptr, *B_edit_forma_angulo = nullptr;
+  BotonRapido *B_rojo = nullptr, *B_verde = nullptr, *B_azul = nullptr, *B_amar = nullptr,
+              *B_gris = nullptr, *B_blanco = nullptr, *B_rojo2 = nullptr, *B_verde2 = nullptr,
+              *B_azul2 = nullptr, *B_amar2 = nullptr, *B_gris2 = nullptr, *B_negro = nullptr,
+              *B_violeta = nullptr, *B_azmarino = nullptr, *B_naranja = nullptr,
+              *B_rosado = nullptr, *B_rgb = nullptr, *B_colorpar = nullptr;
+  BotonRapido *B_edit_pnor = nullptr, *B_edit_pcruz = nullptr, *B_edit_pgran = nullptr,
+              *B_edit_pgran2 = nullptr, *B_edit_linor = nullptr, *B_edit_lipun = nullptr,
+              *B_edit_lipray = nullptr, *B_edit_ligran = nullptr, *B_edit_ang1 = nullptr,
+              *B_edit_ang2 = nullptr, *B_edit_ang3 = nullptr;
+  QTimer* TimerPanelColor = nullptr;
+  QTimer* TimerPanelForma = nullptr;
+  // The Tag of TimerPanelForma: the shape family held (1 point, 2 line, 3 angle).
+  int familia_timer_forma = 0;
+  void MostrarPanelColor(int mostrar);
+  void MostrarPanelForma(int mostrar, int familia);
+  void B_colorMouseDown(BotonRapido* emisor, int boton, int x, int y);
+  void B_colorMouseMove(BotonRapido* emisor, int x, int y);
+  void B_colorMouseUp(BotonRapido* emisor, int boton, int x, int y);
+  void B_colorClick();
+  void B_color_rellenoClick();
+  void B_edit_forma_MouseDown(BotonRapido* emisor, int boton, int x, int y);
+  void B_edit_forma_MouseMove(BotonRapido* emisor, int x, int y);
+  void B_edit_forma_MouseUp(BotonRapido* emisor, int boton, int x, int y);
+  void B_edit_forma_puntoClick();
+  void B_edit_forma_lineaClick();
+  void B_edit_forma_anguloClick();
+  void TimerPanelColorTimer();
+  void TimerPanelFormaTimer();
   void AplicarEdicionSeleccion(int herramienta);
   void AsignarEstiloForma(elem* e, int herramienta);
 
@@ -387,12 +420,14 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void TomarMedidas();
   void CrearPaletaComprobar();
   void CrearBarraEdicion();
+  void CrearPaletas();
   // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
   void IniciarInteraccion();
   void TerminarInteraccion();
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);
   void PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y);
+  void PasoConVentana(elem* c, punto_mundo w, int x, int y);
   elem* PuntoDeClic(elem* c, int x, int y);
   void CompletarComprobador(punto_mundo w);
   // The candidate chooser is running the mouse-down again: the button is up already.

@@ -10,12 +10,13 @@
 #include <memory>
 #include <random>
 
+#include "bench/plano_qt.h"
 #include "model/dependencias.h"
 #include "model/evaluador.h"
+#include "model/fabrica.h"
 #include "model/formulario.h"
 #include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
-#include "bench/plano_qt.h"
 #include "tests/comun/construccion.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
@@ -105,8 +106,47 @@ void BM_BuscarBajoCursor(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
+// The pick over a locus crossed by a line, at the crossing: the point tool is offered it.
+void BM_BuscarCruceConLugar(benchmark::State& s) {
+  escena e(int(s.range(0)), false);
+  auto crear = [](int32_t tipo, elem* a, elem* b, punto_mundo p = {}, double t = 0) {
+    peticion_construccion r;
+    limpiar_peticion(&r);
+    r.tipo = tipo;
+    r.padre1 = a;
+    r.padre2 = b;
+    r.x1 = p.x;
+    r.y1 = p.y;
+    r.y2 = t;
+    elem* x = crear_elemento(&r);
+    evaluar_elemento(x);
+    return x;
+  };
+  // A point on a circle of radius 200 about the origin and its midpoint with the origin trace
+  // a circle of radius 100, which the x axis crosses at (+-100, 0).
+  elem* o = crear(TIPO_PUNTO_LIBRE, nullptr, nullptr);
+  elem* q = crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, {200, 0});
+  elem* c = crear(TIPO_CIRCUNF_CENTRO_PUNTO, o, q);
+  elem* p = crear(TIPO_PUNTO_EN_ELEMENTO, c, nullptr, {}, 1.0);
+  elem* m = crear(TIPO_PUNTO_MEDIO, p, o);
+  crear(TIPO_LUGAR_GEOMETRICO, m, p);
+  crear(TIPO_RECTA_DOS_PUNTOS, crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, {-500, 0}),
+        crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, {-400, 0}));
+  evaluar_lista(e.d.doc->primero, nullptr);
+  const int32_t antes = g_formulario->herramienta;
+  g_formulario->herramienta = HERR_PUNTO;
+  int32_t aceptadas[NUM_CLASES];
+  calcular_clases_aceptadas(aceptadas, g_firma_herramientas[HERR_PUNTO]);
+  std::array<elem*, 101> candidatos{};
+  for (auto _ : s)
+    benchmark::DoNotOptimize(buscar_elementos_bajo_cursor(aceptadas, candidatos, 101, 1));
+  g_formulario->herramienta = antes;
+  s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_BuscarCruceConLugar)->Arg(100)->Arg(1000);
 BENCHMARK(BM_PasoArrastreAbanico)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RecalculoCompletoAbanico)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PasoArrastreTodoDepende)->Arg(100)->Arg(1000)->Arg(10000);

@@ -1,8 +1,9 @@
-// The undo snapshot and its restore against the literal snapshot, and the band's selection pass
-// beside one pick under the pointer.
+// The undo snapshot and its restore against the literal snapshot, copy and paste of a tenth of
+// the list, and the band's selection pass beside one pick under the pointer.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 #include "bench/lista_mixta.h"
 #include "model/copias.h"
@@ -10,6 +11,7 @@
 #include "model/evaluador.h"
 #include "model/formulario.h"
 #include "model/herramientas.h"
+#include "model/portapapeles.h"
 #include "tests/comun/construccion.h"
 #include "tests/comun/ids_literal.h"
 #include "view/banda.h"
@@ -62,6 +64,35 @@ void BM_Restaurar(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// Copy of a tenth of the list (with what it is built from), then its paste into the same
+// document; the pasted part is freed outside the timing so the list keeps its size.
+void BM_CopiarYPegar(benchmark::State& st) {
+  escena e(static_cast<int>(st.range(0)));
+  int i = 0;
+  for (elem* x = e.f.doc->primero; x; x = x->siguiente) x->seleccionado = i++ % 10 == 0;
+  std::vector<elem*> seleccion;
+  for (elem* x = e.f.doc->primero; x; x = x->siguiente)
+    if (x->seleccionado) seleccion.push_back(x);
+  elem* ultimo = e.f.doc->ultimo;
+  int copiados = 0;
+  for (auto _ : st) {
+    elem* cola = nullptr;
+    elem* copia = copiar_seleccion(e.f.doc, cola);
+    copiados = contar_elementos(copia);
+    pegar_copia(e.f.doc, copia, {e.f.doc->izquierda, e.f.doc->arriba});
+    st.PauseTiming();
+    liberar_elementos(copia);
+    liberar_elementos(ultimo->siguiente);
+    ultimo->siguiente = nullptr;
+    e.f.doc->ultimo = ultimo;
+    e.f.doc->num_pegados = 0;
+    for (elem* x : seleccion) x->seleccionado = 1;
+    st.ResumeTiming();
+  }
+  if (copiados < st.range(0) / 10) st.SkipWithError("the copy lost selected elements");
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 // The mouse-up pass of a band over the upper part of the diagonal.
 void BM_PasadaBanda(benchmark::State& st) {
   escena e(static_cast<int>(st.range(0)));
@@ -93,6 +124,7 @@ void BM_UnaDeteccion(benchmark::State& st) {
 BENCHMARK(BM_Instantanea)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstantaneaLiteral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Restaurar)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopiarYPegar)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PasadaBanda)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnaDeteccion)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

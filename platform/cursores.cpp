@@ -1,6 +1,7 @@
 // The program's cursors: each drawn as a 32 x 32 picture with its hot spot.
 #include "platform/cursores.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -115,3 +116,6 @@ QCursor cursor_de_numero(int numero) {
 int cursor_registrado(int numero) {
   return numero >= 1 && numero <= NUM_CURSORES && g_tabla[size_t(numero)] ? 1 : 0;
 }
+
+cursor_espera::cursor_espera() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+cursor_espera::~cursor_espera() { QGuiApplication::restoreOverrideCursor(); }

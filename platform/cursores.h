@@ -41,4 +41,14 @@ QCursor cursor_de_numero(int numero);
 // 1 once a cursor is registered under the number.
 int cursor_registrado(int numero);
 
+// The wait cursor over the whole program while it lives; the cursor before comes back however
+// the scope is left.
+class cursor_espera {
+ public:
+  cursor_espera();
+  ~cursor_espera();
+  cursor_espera(const cursor_espera&) = delete;
+  cursor_espera& operator=(const cursor_espera&) = delete;
+};
+
 #endif

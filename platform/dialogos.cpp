@@ -15,6 +15,7 @@ namespace {
 
 respondedor_abrir g_abrir;
 respondedor_fuente g_fuente;
+respondedor_color g_color;
 respondedor_modal g_modal;
 
 std::vector<std::string> partes_de(const std::string& filtro) {
@@ -141,6 +142,26 @@ int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f) {
 }
 
 void fijar_respondedor_fuente(respondedor_fuente r) { g_fuente = std::move(r); }
+
+int EjecutarDialogoColor(QWidget* dueno, const dialogo_color& d, uint32_t& color) {
+  if (g_color) {
+    uint32_t salida = d.inicial;
+    if (!g_color(d, salida)) return 0;
+    color = salida & 0xFFFFFF;
+    return 1;
+  }
+  QColorDialog dialogo(
+      QColor(int(d.inicial & 0xFF), int((d.inicial >> 8) & 0xFF), int((d.inicial >> 16) & 0xFF)),
+      dueno);
+  // Qt's dialog always shows its custom part; the flag is kept for the hook to see.
+  if (dialogo.exec() != QDialog::Accepted) return 0;
+  const QColor c = dialogo.selectedColor();
+  if (!c.isValid()) return 0;
+  color = uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+  return 1;
+}
+
+void fijar_respondedor_color(respondedor_color r) { g_color = std::move(r); }
 
 int EjecutarModal(QDialog* ventana) {
   if (!ventana) return 2;

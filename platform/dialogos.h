@@ -49,6 +49,17 @@ using respondedor_fuente =
     std::function<int(const fuente_dialogo& inicial, fuente_dialogo& salida)>;
 void fijar_respondedor_fuente(respondedor_fuente r);
 
+// How a colour dialog is opened: its starting colour (0x00BBGGRR) and whether it opens with
+// the custom-colour part shown.
+struct dialogo_color {
+  uint32_t inicial = 0;
+  bool abierto_entero = false;
+};
+// 1 with the chosen colour written back, 0 cancelled (colour unchanged).
+int EjecutarDialogoColor(QWidget* dueno, const dialogo_color& d, uint32_t& color);
+using respondedor_color = std::function<int(const dialogo_color& d, uint32_t& color)>;
+void fijar_respondedor_color(respondedor_color r);
+
 // Runs one of our modal windows. With the hook set no window is shown: the hook may fill the
 // window's controls and gives the modal result (1 OK, 2 Cancel), as the window's buttons would.
 int EjecutarModal(QDialog* ventana);

@@ -451,7 +451,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
         }
       };
       if (ka == CLASE_LUGAR_GEOMETRICO || kb == CLASE_LUGAR_GEOMETRICO) {
-        FijarCursor(CURSOR_FLECHA);
+        const cursor_espera espera;
         crear_intersecciones_lugar(p);
       } else if ((ka == CLASE_CONICA && curva(kb)) || (kb == CLASE_CONICA && curva(ka))) {
         varios(4);

@@ -9,6 +9,7 @@
 #include "model/documento.h"
 #include "model/evaluador.h"
 #include "model/herramientas.h"
+#include "model/portapapeles.h"
 #include "model/transformaciones.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
@@ -80,29 +81,7 @@ void TForm1::M_copiarClick() {
     o->num_pegados = 0;
   }
   d->num_pegados = 1;
-  desmarcar_todo_id();
-  for (elem* e = d->primero; e; e = e->siguiente) {
-    if (!e->seleccionado) continue;
-    e->id = 1;
-    marcar_ascendientes(e);
-  }
-  desmarcar_todo();
-  for (elem* e = d->primero; e; e = e->siguiente) e->marca = e->id == 1 ? 1 : 0;
-  numerar_y_guardar_ids(d->primero);
-  elem* cola = nullptr;
-  for (elem* e = d->primero; e; e = e->siguiente) {
-    if (!e->marca) continue;
-    elem* c = reservar_elemento_como(e);
-    if (!c) continue;
-    copiar_elemento(e, c);
-    // Ancestors that were not selected travel hidden.
-    if (c->visible != VISIBLE_INTERNO) c->visible = e->seleccionado && e->visible == 1 ? 1 : 0;
-    c->siguiente = nullptr;
-    anadir_con_cola(c, portapapeles_primero, cola);
-  }
-  desmarcar_todo();
-  resolver_ids_lista(portapapeles_primero);
-  portapapeles_ultimo = cola;
+  portapapeles_primero = copiar_seleccion(d, portapapeles_ultimo);
   portapapeles_origen = {d->izquierda, d->arriba};
 }
 
@@ -112,19 +91,9 @@ void TForm1::M_pegarClick() {
   SeleccionarHerramienta(HERR_MOVER, Sel);
   GuardarParaDeshacer();
   d->modificado = 1;
-  elem* copia = copiar_lista_elementos(portapapeles_primero, 0);
-  if (!copia) return;
-  if (d->ultimo)
-    d->ultimo->siguiente = copia;
-  else
-    d->primero = copia;
-  d->ultimo = buscar_ultimo_elemento(copia);
+  // The sub-elements are deselected too.
   seleccionar_todo(0);
-  for (elem* e = copia; e; e = e->siguiente)
-    if (e->visible != 0) e->seleccionado = 1;
-  const int n = d->num_pegados++;
-  const punto_mundo destino{d->izquierda + 20.0 * n, d->arriba - 20.0 * n};
-  trasladar_elementos(copia, destino, portapapeles_origen);
+  pegar_copia(d, portapapeles_primero, portapapeles_origen);
   evaluar_y_dibujar(Dibujo(), nullptr, 1);
   update();
 }

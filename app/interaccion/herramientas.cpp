@@ -142,6 +142,7 @@ void TForm1::IniciarInteraccion() {
   ColocarBarras();
   CrearPaletaComprobar();
   CrearBarraEdicion();
+  CrearPaletas();
 
   StatusBar1 = statusBar();
   // The window paints the plane under its children; the bars paint their own background.
@@ -215,6 +216,7 @@ void TForm1::TerminarInteraccion() {
   g_tras_eliminacion = nullptr;
   g_puntero_conocido = false;
   g_mapa_fondo_mensaje.reset();
+  g_mapa_glifo.reset();
   g_un_candidato = g_varios_candidatos = 0;
   g_ultimo_bajo_cursor = nullptr;
   g_candidatos.fill(nullptr);

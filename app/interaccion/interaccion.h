@@ -13,6 +13,7 @@
 #include "model/transformaciones.h"
 
 class LienzoQImage;
+class QImage;
 class QPixmap;
 
 // The check tool the check palette chose last; a short press on its button selects it again.
@@ -32,6 +33,17 @@ extern int32_t g_doble_clic;
 // The step sequence in progress took its undo snapshot, in that document.
 extern int32_t g_deshacer_guardado;
 extern Documento_zolt* g_doc_deshacer;
+// A '+' or '-' burst on loci is in progress: one undo step for the whole burst.
+extern int g_cambio_puntos_lugar;
+// Snapshots taken so far, and the one the step sequence in progress took.
+extern int64_t g_numero_copia_deshacer;
+extern int64_t g_copia_de_la_secuencia;
+// The member last chosen in each shape palette; a short press on its family selects it again.
+extern int32_t g_forma_punto_elegida;
+extern int32_t g_forma_linea_elegida;
+extern int32_t g_forma_angulo_elegida;
+// B_color's glyph for a colour taken from the colour dialog.
+extern std::unique_ptr<QImage> g_mapa_glifo;
 // Phase of the blinking of the picked inputs.
 extern int32_t g_fase_parpadeo;
 // Canvas pixel where a pan began.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
@@ -16,7 +17,6 @@
 #include "view/banda.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "app/interaccion/interaccion.h"
 #include "view/pintores.h"
 #include "view/pintores_texto.h"
 #include "view/vista.h"
@@ -218,8 +218,10 @@ void TForm1::FormMouseUp(int, int shift, int x, int y) {
   FijarCursorHerramienta();
   g_arrastre_por_punto = 0;
   g_arrastrando = 0;
-  actualizar_info_cursor();
+  // The redraw forgets what the pointer found: the hover is refreshed after it, so a press on
+  // the point just dragged drags it again.
   if (herramienta == HERR_MOVER) dibujar_construccion(Dibujo(), nullptr);
+  actualizar_info_cursor();
   update();
 }
 

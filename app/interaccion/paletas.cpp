@@ -1,12 +1,16 @@
-// The check palette on the main bar's B_comp_1: held down it opens, a short press selects the
-// check chosen last; the corner mark of the buttons that hold a palette; the edit bar's tools
-// applied to the selection.
+// The palettes that open when a family button is held: checks on the main bar's B_comp_1,
+// colours and shapes on the edit bar; a short press selects the member chosen last. And the
+// corner mark of the buttons that hold a palette.
+#include <QConicalGradient>
 #include <QIcon>
+#include <QImage>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
+#include <memory>
 
 #include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
@@ -163,227 +167,437 @@ void TForm1::B_comp_1MouseUp(int, int, int) {
   ElegirComprobacion(h);
 }
 
-// ---- The edit bar's tools on the selection ----
+// ---- The colour and shape palettes ----
+
+int32_t g_forma_punto_elegida = HERR_PUNTO_NORMAL;
+int32_t g_forma_linea_elegida = HERR_LINEA_NORMAL;
+int32_t g_forma_angulo_elegida = HERR_ANGULO_UN_ARCO;
+std::unique_ptr<QImage> g_mapa_glifo;
 
 namespace {
 
-constexpr int VER_OCULTOS = -1;  // the glyph of "Ver lo oculto"
+constexpr int GRUPO_PALETA_COLOR = 34;
+constexpr int GRUPO_PALETA_PUNTO = 35;
+constexpr int GRUPO_PALETA_LINEA = 36;
+constexpr int GRUPO_PALETA_ANGULO = 37;
+constexpr int FAMILIA_PUNTO = 1, FAMILIA_LINEA = 2, FAMILIA_ANGULO = 3;
+constexpr int COLOR_RGB = -1, COLOR_PARAMETRICO = -2;
 
-// Our glyphs of the edit tools, 24 x 24 like the others.
-QPixmap glifo_edicion(int h) {
+QColor qcolor_de(TColor c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// The palette buttons in the order they are tried, with their colour and place.
+struct miembro_color {
+  BotonRapido* TForm1::*boton;
+  int r, g, b;  // COLOR_RGB, COLOR_PARAMETRICO in r for the two that are no colour
+  int x, y;
+};
+const miembro_color kColores[] = {
+    {&TForm1::B_rojo, 255, 0, 0, 2, 2},
+    {&TForm1::B_verde, 0, 255, 0, 30, 2},
+    {&TForm1::B_azul, 0, 255, 255, 58, 2},
+    {&TForm1::B_amar, 255, 255, 0, 142, 2},
+    {&TForm1::B_gris, 192, 192, 192, 170, 2},
+    {&TForm1::B_blanco, 255, 255, 255, 198, 2},
+    {&TForm1::B_rojo2, 128, 0, 0, 2, 30},
+    {&TForm1::B_verde2, 0, 128, 0, 30, 30},
+    {&TForm1::B_azul2, 0, 0, 255, 58, 30},
+    {&TForm1::B_amar2, 128, 128, 0, 142, 30},
+    {&TForm1::B_gris2, 128, 128, 128, 170, 30},
+    {&TForm1::B_negro, 0, 0, 0, 198, 30},
+    {&TForm1::B_violeta, 128, 128, 255, 86, 2},
+    {&TForm1::B_azmarino, 0, 128, 192, 86, 30},
+    {&TForm1::B_naranja, 255, 128, 0, 114, 2},
+    {&TForm1::B_rosado, 255, 0, 255, 114, 30},
+    {&TForm1::B_rgb, COLOR_RGB, 0, 0, 226, 2},
+    {&TForm1::B_colorpar, COLOR_PARAMETRICO, 0, 0, 226, 30},
+};
+
+TColor tcolor(int r, int g, int b) { return TColor(r) | TColor(g) << 8 | TColor(b) << 16; }
+
+QPixmap glifo_color(TColor c) {
+  QPixmap img(24, 24);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setPen(Qt::black);
+  p.setBrush(qcolor_de(c));
+  p.drawRect(3, 3, 17, 17);
+  return img;
+}
+
+QPixmap glifo_rgb() {
+  QPixmap img(24, 24);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  QConicalGradient g(12, 12, 0);
+  for (int i = 0; i <= 6; ++i) g.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
+  p.setPen(Qt::black);
+  p.setBrush(g);
+  p.drawEllipse(QPointF(12, 12), 9, 9);
+  return img;
+}
+
+QPixmap glifo_parametrico() {
+  QPixmap img(24, 24);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  QLinearGradient g(3, 0, 21, 0);
+  g.setColorAt(0, Qt::blue);
+  g.setColorAt(0.5, Qt::green);
+  g.setColorAt(1, Qt::red);
+  p.setPen(Qt::black);
+  p.setBrush(g);
+  p.drawRect(3, 7, 17, 10);
+  p.setFont(QFont("Sans", 7, QFont::Bold));
+  p.drawText(QRectF(3, 7, 17, 10), Qt::AlignCenter, "x");
+  return img;
+}
+
+// The shape glyphs: point shapes, line styles and angle marks.
+QPixmap glifo_forma(int h) {
   QPixmap img(24, 24);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  const QColor azul(0, 0, 160);
   switch (h) {
-    case HERR_OCULTAR_VER:
-      p.setPen(QPen(QColor(0, 0, 160), 1.6));
-      p.drawEllipse(QRectF(3, 7, 18, 10));
-      p.setBrush(QColor(0, 0, 160));
-      p.drawEllipse(QPointF(12, 12), 3, 3);
-      p.setPen(QPen(QColor(200, 0, 0), 1.8));
-      p.drawLine(QPointF(4, 20), QPointF(20, 4));
-      break;
-    case HERR_ELIMINAR_ELEMENTO:
-      p.setPen(QPen(QColor(200, 0, 0), 2.6));
-      p.drawLine(QPointF(5, 5), QPointF(19, 19));
-      p.drawLine(QPointF(19, 5), QPointF(5, 19));
-      break;
-    case HERR_EDITAR_ELEMENTO:
-      p.setPen(QPen(QColor(90, 60, 0), 1.2));
-      p.setBrush(QColor(240, 200, 60));
-      p.drawPolygon(QPolygonF({{4, 20}, {6, 14}, {17, 3}, {21, 7}, {10, 18}}));
-      break;
-    case HERR_TIPO_LETRA: {
-      QFont f("Serif");
-      f.setPixelSize(18);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(QColor(0, 0, 160));
-      p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "A");
-      break;
-    }
-    case VER_OCULTOS:
-      p.setPen(QPen(QColor(0, 150, 150), 1.6, Qt::DotLine));
-      p.drawEllipse(QPointF(12, 12), 8, 8);
+    case HERR_PUNTO_NORMAL:
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 150, 150));
+      p.setBrush(azul);
       p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
       break;
+    case HERR_PUNTO_CRUZ:
+      p.setPen(QPen(azul, 1.6));
+      p.drawLine(QPointF(7, 7), QPointF(17, 17));
+      p.drawLine(QPointF(17, 7), QPointF(7, 17));
+      break;
+    case HERR_PUNTO_GRANDE:
+      p.setPen(Qt::NoPen);
+      p.setBrush(azul);
+      p.drawEllipse(QPointF(12, 12), 5, 5);
+      break;
+    case HERR_PUNTO_ANILLO:
+      p.setPen(QPen(azul, 1.6));
+      p.drawEllipse(QPointF(12, 12), 5, 5);
+      break;
+    case HERR_LINEA_NORMAL: p.setPen(QPen(azul, 1.2)); break;
+    case HERR_LINEA_PUNTEADA: p.setPen(QPen(azul, 1.2, Qt::DotLine)); break;
+    case HERR_LINEA_RAYA_PUNTO: p.setPen(QPen(azul, 1.2, Qt::DashDotLine)); break;
+    case HERR_LINEA_GRUESA: p.setPen(QPen(azul, 3)); break;
     default: break;
   }
-  p.end();
+  if (h >= HERR_LINEA_NORMAL && h <= HERR_LINEA_GRUESA) p.drawLine(QPointF(2, 20), QPointF(22, 4));
+  if (h >= HERR_ANGULO_UN_ARCO && h <= HERR_ANGULO_TRES_ARCOS) {
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    p.drawLine(QPointF(3, 20), QPointF(22, 20));
+    p.drawLine(QPointF(3, 20), QPointF(17, 4));
+    p.setPen(QPen(azul, 1.2));
+    for (int i = 0; i <= h - HERR_ANGULO_UN_ARCO; ++i) {
+      const double r = 8 + 3 * i;
+      p.drawArc(QRectF(3 - r, 20 - r, 2 * r, 2 * r), 0, 49 * 16);
+    }
+  }
   return img;
 }
 
-BotonRapido* boton_de_edicion(QWidget* padre, int grupo, int x, int y, const QPixmap& glifo,
-                              const std::string& ayuda) {
-  auto* b = new BotonRapido(padre, grupo);
-  b->setGeometry(x, y, 28, 28);
-  b->setIcon(QIcon(glifo));
-  b->setIconSize(QSize(24, 24));
-  b->setToolTip(QString::fromStdString(ayuda));
-  b->show();
-  return b;
+QPixmap con_marca(QPixmap g) {
+  TForm1::MarcarBotonGrupo(g);
+  return g;
 }
 
-// The kinds each shape tool changes.
-bool acepta_forma(const elem* e, int h) {
-  const int32_t k = clase_de(e);
-  if (h >= HERR_PUNTO_NORMAL && h <= HERR_PUNTO_ANILLO) return k == CLASE_PUNTO;
-  if (h >= HERR_LINEA_NORMAL && h <= HERR_LINEA_GRUESA)
-    return k == CLASE_RECTA || k == CLASE_SEMIRECTA || k == CLASE_SEGMENTO || k == CLASE_POLIGONO ||
-           k == CLASE_CIRCUNFERENCIA || k == CLASE_ARCO || k == CLASE_LUGAR_GEOMETRICO ||
-           k == CLASE_EJES || k == CLASE_CONICA;
-  if (h >= HERR_ANGULO_UN_ARCO && h <= HERR_ANGULO_TRES_ARCOS) return k == CLASE_ANGULO;
-  return false;
+struct familia_forma {
+  int familia;
+  BotonRapido* TForm1::*boton;
+  QWidget* TForm1::*panel;
+  BotonRapido* TForm1::*miembros[4];
+  int primera, cuantas, grupo;
+  int32_t* elegida;
+};
+const familia_forma kFormas[] = {
+    {FAMILIA_PUNTO,
+     &TForm1::B_edit_forma_punto,
+     &TForm1::Panel_forma_punto,
+     {&TForm1::B_edit_pnor, &TForm1::B_edit_pcruz, &TForm1::B_edit_pgran, &TForm1::B_edit_pgran2},
+     HERR_PUNTO_NORMAL,
+     4,
+     GRUPO_PALETA_PUNTO,
+     &g_forma_punto_elegida},
+    {FAMILIA_LINEA,
+     &TForm1::B_edit_forma_linea,
+     &TForm1::Panel_forma_linea,
+     {&TForm1::B_edit_linor, &TForm1::B_edit_lipun, &TForm1::B_edit_lipray, &TForm1::B_edit_ligran},
+     HERR_LINEA_NORMAL,
+     4,
+     GRUPO_PALETA_LINEA,
+     &g_forma_linea_elegida},
+    {FAMILIA_ANGULO,
+     &TForm1::B_edit_forma_angulo,
+     &TForm1::Panel_forma_angulo,
+     {&TForm1::B_edit_ang1, &TForm1::B_edit_ang2, &TForm1::B_edit_ang3, nullptr},
+     HERR_ANGULO_UN_ARCO,
+     3,
+     GRUPO_PALETA_ANGULO,
+     &g_forma_angulo_elegida},
+};
+
+const familia_forma* familia_de(int f) {
+  for (const familia_forma& x : kFormas)
+    if (x.familia == f) return &x;
+  return nullptr;
 }
 
-// Whether the edit tool changes this selected element at all.
-bool cambia_con(const elem* e, int h) {
-  switch (h) {
-    // A macro's intermediate stays internal: toggling would write a word no file accepts.
-    case HERR_OCULTAR_VER: return e->visible != VISIBLE_INTERNO;
-    case HERR_TIPO_LETRA: return e->tipo == TIPO_TEXTO || tiene_fuente_etiqueta(e);
-    case HERR_COLOR: return true;
-    case HERR_COLOR_RELLENO: {
-      const int32_t k = clase_de(e);
-      return k == CLASE_POLIGONO || k == CLASE_CIRCUNFERENCIA || k == CLASE_TEXTO ||
-             tiene_fuente_etiqueta(e);
-    }
-    default: return acepta_forma(e, h);
-  }
+const familia_forma* familia_de_boton(const TForm1& t, const void* b) {
+  for (const familia_forma& x : kFormas)
+    if (b && t.*x.boton == b) return &x;
+  return nullptr;
 }
 
 }  // namespace
 
-void TForm1::CrearBarraEdicion() {
-  B_elimelem = boton_de_edicion(Panel2, 22, 3, 4, glifo_edicion(HERR_ELIMINAR_ELEMENTO),
-                                texto_herramienta(HERR_ELIMINAR_ELEMENTO));
-  B_elimelem->OnClick = [this] { BotEditClick(B_elimelem); };
-  B_vernover->setIcon(QIcon(glifo_edicion(HERR_OCULTAR_VER)));
-  B_vernover->setIconSize(QSize(24, 24));
-  B_vernover->setToolTip(QString::fromStdString(texto_mensaje(1003)));
-  B_vernover->OnClick = [this] { BotEditClick(B_vernover); };
-  B_vernover->show();
-  B_font = boton_de_edicion(Panel2, 22, 3, 230, glifo_edicion(HERR_TIPO_LETRA),
-                            texto_herramienta(HERR_TIPO_LETRA));
-  B_font->OnClick = [this] { BotEditClick(B_font); };
-  B_editelem = boton_de_edicion(Panel2, 22, 3, 390, glifo_edicion(HERR_EDITAR_ELEMENTO),
-                                texto_herramienta(HERR_EDITAR_ELEMENTO));
-  B_editelem->OnClick = [this] { BotEditClick(B_editelem); };
-  // A toggle of its own group on the main bar.
-  B_todoelem = boton_de_edicion(Panel1, 44, 106, 3, glifo_edicion(VER_OCULTOS), "Ver lo oculto");
-  B_todoelem->OnClick = [this] { TodosElem1Click(); };
+void TForm1::CrearPaletas() {
+  const int ancho = std::max(ancho_pantalla, 0) >= 1000 ? 23 : 18;
+  g_mapa_glifo = std::make_unique<QImage>(ancho, ancho, QImage::Format_RGB32);
+  g_mapa_glifo->fill(Qt::black);
+  auto en_barra = [&](BotonRapido*& b, int y, const QPixmap& glifo, const std::string& ayuda) {
+    b = new BotonRapido(Panel2, 22);
+    b->setGeometry(3, y, 28, 28);
+    b->setIcon(QIcon(glifo));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(QString::fromStdString(ayuda));
+    b->show();
+  };
+  en_barra(B_color, 70, {}, texto_herramienta(HERR_COLOR));
+  en_barra(B_color_relleno, 98, con_marca(glifo_color(0x00FFFF)),
+           texto_herramienta(HERR_COLOR_RELLENO));
+  en_barra(B_edit_forma_punto, 136, {}, texto_herramienta(HERR_PUNTO_NORMAL));
+  en_barra(B_edit_forma_linea, 164, {}, texto_herramienta(HERR_LINEA_NORMAL));
+  en_barra(B_edit_forma_angulo, 192, {}, texto_herramienta(HERR_ANGULO_UN_ARCO));
+
+  Panel_color = new QWidget(Cliente());
+  Panel_color->setAutoFillBackground(true);
+  Panel_color->setGeometry(28, 107, 257, 60);
+  for (const miembro_color& m : kColores) {
+    auto* b = new BotonRapido(Panel_color, GRUPO_PALETA_COLOR);
+    b->setGeometry(m.x, m.y, 28, 28);
+    b->setIcon(QIcon(m.r == COLOR_RGB           ? glifo_rgb()
+                     : m.r == COLOR_PARAMETRICO ? glifo_parametrico()
+                                                : glifo_color(tcolor(m.r, m.g, m.b))));
+    b->setIconSize(QSize(24, 24));
+    // The held family button keeps the mouse; the palette only shows which one is down.
+    b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    this->*m.boton = b;
+  }
+  B_azmarino->FijarDown(true);
+  Panel_color->hide();
+
+  for (const familia_forma& f : kFormas) {
+    QWidget*& panel = this->*f.panel;
+    panel = new QWidget(Cliente());
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(33, 0, f.cuantas * 28 + 4, 32);
+    for (int i = 0; i < f.cuantas; ++i) {
+      auto* b = new BotonRapido(panel, f.grupo);
+      b->setGeometry(2 + 28 * i, 2, 28, 28);
+      b->setIcon(QIcon(glifo_forma(f.primera + i)));
+      b->setIconSize(QSize(24, 24));
+      b->setToolTip(QString::fromStdString(texto_herramienta(f.primera + i)));
+      b->setAttribute(Qt::WA_TransparentForMouseEvents);
+      this->*f.miembros[i] = b;
+    }
+    panel->hide();
+    BotonRapido* familia = this->*f.boton;
+    familia->OnMouseDown = [this, familia](int boton, int x, int y) {
+      B_edit_forma_MouseDown(familia, boton, x, y);
+    };
+    familia->OnMouseMove = [this, familia](int x, int y) { B_edit_forma_MouseMove(familia, x, y); };
+    familia->OnMouseUp = [this, familia](int boton, int x, int y) {
+      B_edit_forma_MouseUp(familia, boton, x, y);
+    };
+  }
+  B_edit_forma_punto->OnClick = [this] { B_edit_forma_puntoClick(); };
+  B_edit_forma_linea->OnClick = [this] { B_edit_forma_lineaClick(); };
+  B_edit_forma_angulo->OnClick = [this] { B_edit_forma_anguloClick(); };
+  for (BotonRapido* b : {B_color, B_color_relleno}) {
+    b->OnMouseDown = [this, b](int boton, int x, int y) { B_colorMouseDown(b, boton, x, y); };
+    b->OnMouseMove = [this, b](int x, int y) { B_colorMouseMove(b, x, y); };
+    b->OnMouseUp = [this, b](int boton, int x, int y) { B_colorMouseUp(b, boton, x, y); };
+  }
+  B_color->OnClick = [this] { B_colorClick(); };
+  B_color_relleno->OnClick = [this] { B_color_rellenoClick(); };
+
+  TimerPanelColor = new QTimer(this);
+  TimerPanelColor->setInterval(200);
+  connect(TimerPanelColor, &QTimer::timeout, this, [this] { TimerPanelColorTimer(); });
+  TimerPanelForma = new QTimer(this);
+  TimerPanelForma->setInterval(200);
+  connect(TimerPanelForma, &QTimer::timeout, this, [this] { TimerPanelFormaTimer(); });
+
+  // The state at start: red chosen, each shape family on its first member.
+  color_paleta = 0x0000FF;
+  B_rojo->FijarDown(true);
+  B_color->setIcon(QIcon(con_marca(glifo_color(color_paleta))));
+  for (const familia_forma& f : kFormas) {
+    (this->*f.boton)->setIcon(QIcon(con_marca(glifo_forma(f.primera))));
+    (this->*f.miembros[0])->FijarDown(true);
+  }
+  usar_color_paleta = 0;
 }
 
-void TForm1::BotEditClick(const void* s) {
+void TForm1::MostrarPanelColor(int mostrar) {
+  if (!Panel_color) return;
+  if (mostrar) {
+    const int arriba = B_color->y() - 2 + (ver_barra_botones ? alto_barra_botones : 0);
+    Panel_color->move(ancho_barra_edicion, arriba);
+    Panel_color->raise();
+  }
+  Panel_color->setVisible(mostrar != 0);
+}
+
+void TForm1::MostrarPanelForma(int mostrar, int familia) {
+  const familia_forma* f = familia_de(familia);
+  if (!f || !(this->*f->panel)) return;
+  QWidget* panel = this->*f->panel;
+  if (mostrar) {
+    const int arriba = (this->*f->boton)->y() + (ver_barra_botones ? alto_barra_botones - 1 : 0);
+    panel->move(ancho_barra_edicion, arriba);
+    panel->raise();
+  }
+  panel->setVisible(mostrar != 0);
+}
+
+void TForm1::B_colorMouseDown(BotonRapido*, int boton, int, int) {
+  if (boton != BOTON_IZQUIERDO) return;
+  ReiniciarEntradas();
   ver_calculadora = 0;
   ver_animacion = 0;
-  banda_valida = 0;
-  banda_activa = 0;
-  ReiniciarEntradas();
-  if (herramienta < HERR_OCULTAR_VER && Sel) {
-    Sel->FijarDown(true);
-    Sel->FijarDown(false);
-  }
-  BotonRapido* boton = nullptr;
-  int cursor = CURSOR_COLFOR;
-  std::string estado;
-  if (s == B_vernover || (s && s == M_vernover)) {
-    herramienta = HERR_OCULTAR_VER;
-    boton = B_vernover;
-    cursor = CURSOR_VERNOVER;
-    estado = texto_mensaje(1003);
-  } else if (s == B_editelem || (s && s == M_editelem)) {
-    herramienta = HERR_EDITAR_ELEMENTO;
-    boton = B_editelem;
-    cursor = CURSOR_EDIT;
-    estado = texto_herramienta(HERR_EDITAR_ELEMENTO);
-  } else if (s == B_elimelem || (s && s == M_elimelem)) {
-    herramienta = HERR_ELIMINAR_ELEMENTO;
-    boton = B_elimelem;
-    cursor = CURSOR_ELIM;
-    estado = texto_herramienta(HERR_ELIMINAR_ELEMENTO);
-  } else if (s == B_font) {
-    herramienta = HERR_TIPO_LETRA;
-    boton = B_font;
-    cursor = CURSOR_FUENTE;
-    estado = texto_herramienta(HERR_TIPO_LETRA);
-  } else {
-    return;
-  }
-  if (boton) boton->FijarDown(true);
-  // The tool's accepted kinds, as selecting it would load them.
-  ReiniciarEntradas();
-  FijarCursor(cursor);
-  MostrarMensajeEstado(estado, 0);
-  IndicarPaso();
-  AplicarEdicionSeleccion(herramienta);
-  seleccionar_todo(0);
-  dibujar_construccion(Dibujo(), nullptr);
-  update();
+  if (TimerPanelColor) TimerPanelColor->start();
 }
 
-void TForm1::AplicarEdicionSeleccion(int h) {
-  Documento_zolt* d = g_doc_actual;
-  if (!d || h == HERR_EDITAR_ELEMENTO || h == HERR_ELIMINAR_ELEMENTO) return;
-  std::vector<elem*> cambiados;
-  for (elem* e = d->primero; e; e = e->siguiente)
-    if (e->seleccionado && cambia_con(e, h)) cambiados.push_back(e);
-  // Nothing the tool changes: it stays current and works by clicks, no undo step spent.
-  if (cambiados.empty()) return;
-  fuente_dialogo f;
-  if (h == HERR_TIPO_LETRA) {
-    f.nombre = fuente_textos.nombre;
-    f.tamano = fuente_textos.tamano;
-    f.color = d->color_fondo == 0 ? 0xFFFFFF : 0;
-    // Cancel changes nothing.
-    if (!EjecutarDialogoFuente(this, f)) return;
-  }
-  GuardarParaDeshacer();
-  d->modificado = 1;
-  for (elem* e : cambiados) {
-    switch (h) {
-      case HERR_OCULTAR_VER:
-        e->visible = e->visible ? 0 : 1;
-        e->seleccionado = 0;
-        break;
-      case HERR_TIPO_LETRA: {
-        tFont*& propia = e->tipo == TIPO_TEXTO ? static_cast<texto*>(e)->fuente_texto : e->fuente;
-        if (!propia) propia = new tFont{};
-        *propia = tFont{f.nombre,  TColor(f.color), f.tamano, f.negrita,
-                        f.cursiva, f.subrayado,     f.tachado};
-        // A font in the background's colour would hide the element: it keeps its colour.
-        if (propia->color == d->color_fondo)
-          propia->color = e->color;
-        else
-          e->color = propia->color;
-        break;
-      }
-      case HERR_COLOR:
-        e->color = color_paleta;
-        if (e->tipo == TIPO_TEXTO && static_cast<texto*>(e)->fuente_texto)
-          static_cast<texto*>(e)->fuente_texto->color = color_paleta;
-        e->origen_color = nullptr;
-        break;
-      case HERR_COLOR_RELLENO:
-        poner_color_relleno(e, color_paleta, 0);
-        e->origen_color = nullptr;
-        break;
-      default: AsignarEstiloForma(e, h); break;
+void TForm1::TimerPanelColorTimer() {
+  MostrarPanelColor(1);
+  if (TimerPanelColor) TimerPanelColor->stop();
+}
+
+void TForm1::B_colorMouseMove(BotonRapido* b, int x, int y) {
+  if (!Panel_color || !Panel_color->isVisible() || !b) return;
+  const int px = x + B_rojo->x() - b->width() - 3;
+  int py = y + B_rojo->y();
+  if (b == B_color_relleno) py += B_color->width() + 3;
+  for (const miembro_color& m : kColores)
+    if (punto_en_control(this->*m.boton, px, py)) (this->*m.boton)->FijarDown(true);
+}
+
+void TForm1::B_colorMouseUp(BotonRapido* b, int, int, int) {
+  BotonRapido* abajo = nullptr;
+  const miembro_color* elegido = nullptr;
+  for (const miembro_color& m : kColores)
+    if ((this->*m.boton)->Down()) {
+      abajo = this->*m.boton;
+      elegido = &m;
+      break;
     }
+  QPixmap glifo;
+  if (!elegido) {
+    glifo = QPixmap::fromImage(*g_mapa_glifo);
+  } else if (elegido->r == COLOR_PARAMETRICO) {
+    glifo = glifo_parametrico();
+  } else if (elegido->r == COLOR_RGB) {
+    if (TimerPanelColor) TimerPanelColor->stop();
+    MostrarPanelColor(0);
+    uint32_t c = color_paleta;
+    if (EjecutarDialogoColor(this, dialogo_color{uint32_t(color_paleta), true}, c)) {
+      color_paleta = TColor(c);
+      // A black square with the colour inside, the size the screen's glyphs have.
+      const int borde = g_mapa_glifo->width() >= 23 ? 3 : 2;
+      g_mapa_glifo->fill(Qt::black);
+      QPainter p(g_mapa_glifo.get());
+      p.fillRect(QRect(QPoint(borde, borde), QPoint(g_mapa_glifo->width() - borde - 1,
+                                                    g_mapa_glifo->height() - borde - 1)),
+                 qcolor_de(color_paleta));
+      p.end();
+      glifo = QPixmap::fromImage(*g_mapa_glifo);
+      // The dialog's colour is no palette button's: the next short press keeps it.
+      abajo->FijarDown(false);
+    } else {
+      B_rojo->FijarDown(true);
+      color_paleta = tcolor(255, 0, 0);
+      glifo = glifo_color(color_paleta);
+    }
+  } else {
+    color_paleta = tcolor(elegido->r, elegido->g, elegido->b);
+    glifo = glifo_color(color_paleta);
   }
-  SeleccionarHerramienta(HERR_MOVER, Sel);
+  B_color->setIcon(QIcon(con_marca(glifo)));
+  if (TimerPanelColor) TimerPanelColor->stop();
+  MostrarPanelColor(0);
+  BotEditClick(b);
 }
 
-void TForm1::AsignarEstiloForma(elem* e, int h) {
-  if (!e) return;
-  static const int32_t puntos[] = {1, 4, 2, 3}, lineas[] = {1, 3, 4, 2}, angulos[] = {1, 2, 3};
-  if (h >= HERR_PUNTO_NORMAL && h <= HERR_PUNTO_ANILLO)
-    e->estilo = puntos[h - HERR_PUNTO_NORMAL];
-  else if (h >= HERR_LINEA_NORMAL && h <= HERR_LINEA_GRUESA)
-    e->estilo = lineas[h - HERR_LINEA_NORMAL];
-  else if (h >= HERR_ANGULO_UN_ARCO && h <= HERR_ANGULO_TRES_ARCOS)
-    e->estilo = angulos[h - HERR_ANGULO_UN_ARCO];
+void TForm1::B_colorClick() {
+  if (B_color)
+    B_color->FijarDown(herramienta == HERR_COLOR || herramienta == HERR_COLOR_PARAMETRICO);
+}
+
+void TForm1::B_color_rellenoClick() {
+  if (B_color_relleno)
+    B_color_relleno->FijarDown(herramienta == HERR_COLOR_RELLENO ||
+                               herramienta == HERR_COLOR_RELLENO_PARAMETRICO);
+}
+
+void TForm1::B_edit_forma_MouseDown(BotonRapido* b, int boton, int, int) {
+  if (boton != BOTON_IZQUIERDO) return;
+  const familia_forma* f = familia_de_boton(*this, b);
+  if (!f) return;
+  ReiniciarEntradas();
+  ver_calculadora = 0;
+  ver_animacion = 0;
+  familia_timer_forma = f->familia;
+  if (TimerPanelForma) TimerPanelForma->start();
+}
+
+void TForm1::TimerPanelFormaTimer() {
+  MostrarPanelForma(1, familia_timer_forma);
+  if (TimerPanelForma) TimerPanelForma->stop();
+}
+
+void TForm1::B_edit_forma_MouseMove(BotonRapido* b, int x, int y) {
+  const familia_forma* f = familia_de_boton(*this, b);
+  if (!f || !(this->*f->panel)->isVisible()) return;
+  BotonRapido* primero = this->*f->miembros[0];
+  const int px = x + primero->x() - b->width() - 3;
+  const int py = y + primero->y();
+  for (int i = 0; i < f->cuantas; ++i)
+    if (punto_en_control(this->*f->miembros[i], px, py)) (this->*f->miembros[i])->FijarDown(true);
+}
+
+void TForm1::B_edit_forma_MouseUp(BotonRapido* b, int, int, int) {
+  const familia_forma* f = familia_de_boton(*this, b);
+  if (!f) return;
+  int elegida = f->primera;
+  for (int i = 0; i < f->cuantas; ++i)
+    if ((this->*f->miembros[i])->Down()) {
+      elegida = f->primera + i;
+      break;
+    }
+  *f->elegida = elegida;
+  b->setIcon(QIcon(con_marca(glifo_forma(elegida))));
+  if (TimerPanelForma) TimerPanelForma->stop();
+  for (const familia_forma& x : kFormas) MostrarPanelForma(0, x.familia);
+  BotEditClick(b);
+}
+
+void TForm1::B_edit_forma_puntoClick() {
+  B_edit_forma_punto->FijarDown(herramienta >= HERR_PUNTO_NORMAL &&
+                                herramienta <= HERR_PUNTO_ANILLO);
+}
+
+void TForm1::B_edit_forma_lineaClick() {
+  B_edit_forma_linea->FijarDown(herramienta >= HERR_LINEA_NORMAL &&
+                                herramienta <= HERR_LINEA_GRUESA);
+}
+
+void TForm1::B_edit_forma_anguloClick() {
+  B_edit_forma_angulo->FijarDown(herramienta >= HERR_ANGULO_UN_ARCO &&
+                                 herramienta <= HERR_ANGULO_TRES_ARCOS);
 }

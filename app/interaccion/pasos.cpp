@@ -1,12 +1,11 @@
 // The steps of the tools past the geometric constructions: transformations, checkers, points
 // from numbers, measures, axes and equations, the calculator tools, re-binding, traces,
-// animation, zoom, tables, macros, texts, buttons, pictures and parametric colours.
+// animation, zoom, tables, macros and buttons. The steps that open a window are in
+// pasos_ventanas.cpp.
 #include <QPoint>
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/interaccion/interaccion.h"
@@ -18,23 +17,17 @@
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "model/herramientas.h"
-#include "model/imagen.h"
 #include "model/macros.h"
 #include "model/posiciones.h"
-#include "platform/archivos_es.h"
 #include "platform/boton_rapido.h"
 #include "platform/cursores.h"
-#include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
-#include "view/textos.h"
 #include "view/vista.h"
-#include "windows/TEXTO.h"
 #include "windows/animac.h"
 #include "windows/calc.h"
-#include "windows/fcolpar.h"
 
 namespace {
 
@@ -68,26 +61,6 @@ elem* dueno_de(elem* e) {
 const char kLetrasCalculo[] = "ABCDEFGHIJKLMNOPQSTUVZ";
 
 constexpr int MAX_FILAS_TABLA = 100;
-
-// Message 1113 has no built-in text; without a language file the reader's own message says it.
-std::string texto_fallo_imagen() {
-  std::string t = texto_mensaje(1113);
-  return t.empty() ? texto_mensaje(1098) : t;
-}
-
-// The current directory, put back when the scope ends, whatever path it ends by.
-class directorio_guardado {
- public:
-  directorio_guardado() { antes_ = std::filesystem::current_path(e_); }
-  ~directorio_guardado() {
-    if (!e_) std::filesystem::current_path(antes_, e_);
-  }
-  const std::filesystem::path& ruta() const { return antes_; }
-
- private:
-  std::error_code e_;
-  std::filesystem::path antes_;
-};
 
 }  // namespace
 
@@ -168,7 +141,6 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
                            : h == HERR_TRASLACION     ? TIPO_PUNTO_TRASLACION
                            : h == HERR_GIRO           ? TIPO_PUNTO_GIRO
                                                       : TIPO_PUNTO_HOMOTETICO;
-      g_deshacer_guardado = 1;
       transformar_objeto(p, tipo);
       return;
     }
@@ -269,7 +241,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         case CLASE_CIRCUNFERENCIA: ligado = estan_ligados(punto, guia); break;
         case CLASE_RECTA:
         case CLASE_SEMIRECTA: ligado = es_primer_padre(punto, guia); break;
-        default: ligado = es_punto(guia); break;
+        default: break;  // a point guide, or any other carrier
       }
       if (ligado)
         CompletarConstruccion();
@@ -499,7 +471,10 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
           if (!anadir_a_lista(c, g_funciones_calculo)) return;
           i = contar_lista(g_funciones_calculo) - 1;
         }
-        if (V_calc) V_calc->InsertarEnExpresion("f" + std::to_string(i + 1) + "(");
+        std::string t(1, 'f');
+        t += std::to_string(i + 1);
+        t += '(';
+        if (V_calc) V_calc->InsertarEnExpresion(t);
       } else {
         int i = buscar_en_lista(c, g_operandos_calculo);
         if (i < 0) {
@@ -690,35 +665,17 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
       return;
     }
 
-    // ---- Texts, buttons and pictures ----
-    case HERR_TEXTO: {
-      p->x1 = w.x;
-      p->y1 = w.y;
-      p->tipo = TIPO_TEXTO;
-      {
-        TVTexto ventana(this);
-        const punto_pantalla o = ObtenerOrigenLienzo();
-        ventana.move(mapToGlobal(QPoint(x + o.x, y + o.y)));
-        ajustar_a_pantalla(&ventana);
-        ventana.fuente = fuente_textos;
-        // The factory reads the window while it is still there.
-        if (EjecutarModal(&ventana) == 1 && hay_linea_no_vacia(ventana.Lineas())) {
-          GuardarParaDeshacer();
-          crear_elemento(p);
-        }
-      }
-      limpiar_peticion(p);
-      redibujar();
-      SeleccionarHerramienta(HERR_MOVER, Sel);
-      return;
-    }
+    // ---- Buttons ----
     case HERR_BOTON_OCULTAR_VER: {
       if (c) {
         c->seleccionado = c->seleccionado ? 0 : 1;
         CopiarSeleccionANombre(c);
       } else {
         std::vector<elem*> lista;
-        if (listar_seleccionados(d->primero, lista) > 0) {
+        listar_seleccionados(d->primero, lista);
+        // A macro's intermediates stay internal: the button would show them.
+        std::erase_if(lista, [](const elem* e) { return e && e->visible == VISIBLE_INTERNO; });
+        if (lista.size() > 1) {
           p->x2 = w.x;
           p->y2 = w.y;
           p->tipo = TIPO_BOTON_OCULTAR_VER;
@@ -732,71 +689,10 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
       update();
       return;
     }
-    case HERR_INSERTAR_BITMAP: {
-      if (c && !es_punto(c) && clase_de(c) != CLASE_SEGMENTO) return;
-      TBitmap& imagen = *bitmap_insertado_;
-      imagen = TBitmap{};
-      {
-        directorio_guardado dir;
-        dialogo_abrir dlg;
-        dlg.filtro = "BMP|*.BMP|*.*|*.*";
-        dlg.indice_filtro = 1;
-        dlg.directorio_inicial = dir.ruta().string();
-        std::string ruta;
-        if (EjecutarDialogoAbrir(this, dlg, ruta)) {
-          std::vector<uint8_t> datos;
-          if (!leer_archivo_entero(ruta, datos) || !decodificar_bmp(datos, imagen)) {
-            imagen = TBitmap{};
-            MostrarMensaje(this, texto_fallo_imagen(), "ZOLT", ICONO_AVISO);
-          }
-        }
-      }
-      if (imagen.ancho <= 0 || imagen.alto <= 0) return;
-      if (c) {
-        p->padre1 = c;
-      } else {
-        p->x1 = w.x;
-        p->y1 = w.y;
-      }
-      p->tipo = TIPO_BITMAP;
-      CompletarConstruccion();
-      return;
-    }
-
-    // ---- Parametric colours ----
+    case HERR_TEXTO:
+    case HERR_INSERTAR_BITMAP:
     case HERR_COLOR_PARAMETRICO:
-    case HERR_COLOR_RELLENO_PARAMETRICO: {
-      if (!c) return;
-      if (n == 0) {
-        // An axis line or a coordinate part keeps no colour source: its owner takes it.
-        elem* coloreado = dueno_de(c);
-        p->padre1 = coloreado;
-        g_candidatos[0] = coloreado;
-        paso1colorpar();
-        return;
-      }
-      const int32_t k = clase_de(c);
-      if (k != CLASE_NUMERO && k != CLASE_COORDENADAS) return;
-      p->padre2 = c;
-      elem* coloreado = g_elegidos[0];
-      int resultado = 2;
-      int32_t escala = 1;
-      {
-        TVcolpar dialogo(this);
-        centrar_sobre(&dialogo, this);
-        resultado = EjecutarModal(&dialogo);
-        // The scale as OK reads it, however the dialog was closed with OK.
-        if (resultado == 1) dialogo.BokClick();
-        escala = dialogo.escala;
-      }
-      if (resultado == 1 && coloreado) {
-        d->modificado = 1;
-        coloreado->origen_color = c;
-        coloreado->esquema_color = h == HERR_COLOR_PARAMETRICO ? escala : -escala;
-      }
-      ReiniciarTrasConstruccion();
-      return;
-    }
+    case HERR_COLOR_RELLENO_PARAMETRICO: PasoConVentana(c, w, x, y); return;
     default: return;
   }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
 
 #include "model/herramientas.h"
 #include "platform/boton_rapido.h"
@@ -43,22 +44,26 @@ TEST_F(Barras, ElPlanoEmpiezaJuntoALasBarras) {
 
 TEST_F(Barras, LaHerramientaElegidaSinBotonLoBaja) {
   struct caso {
-    void (TForm1::*orden)();
-    BotonRapido* TForm1::*boton;
+    std::function<void(TForm1&)> orden;
+    std::function<BotonRapido*(TForm1&)> boton;
     int herramienta;
   };
   const caso casos[] = {
-      {&TForm1::B_Punto_SimClick, &TForm1::B_Punto_Sim, HERR_SIMETRIA_CENTRAL},
-      {&TForm1::B_giroClick, &TForm1::B_giro, HERR_GIRO},
-      {&TForm1::B_N_ecoordClick, &TForm1::B_N_ecoord, HERR_ECUACION_COORDENADAS},
-      {&TForm1::B_redefpunClick, &TForm1::B_redefpun, HERR_LIGAR_PUNTO},
-      {&TForm1::B_N_tablaClick, &TForm1::B_N_tabla, HERR_TABLA},
-      {&TForm1::B_inbitmapClick, &TForm1::B_inbitmap, HERR_INSERTAR_BITMAP},
+      {[](TForm1& f) { f.B_Punto_SimClick(); }, [](TForm1& f) { return f.B_Punto_Sim; },
+       HERR_SIMETRIA_CENTRAL},
+      {[](TForm1& f) { f.B_giroClick(); }, [](TForm1& f) { return f.B_giro; }, HERR_GIRO},
+      {[](TForm1& f) { f.B_N_ecoordClick(); }, [](TForm1& f) { return f.B_N_ecoord; },
+       HERR_ECUACION_COORDENADAS},
+      {[](TForm1& f) { f.B_redefpunClick(); }, [](TForm1& f) { return f.B_redefpun; },
+       HERR_LIGAR_PUNTO},
+      {[](TForm1& f) { f.B_N_tablaClick(); }, [](TForm1& f) { return f.B_N_tabla; }, HERR_TABLA},
+      {[](TForm1& f) { f.B_inbitmapClick(); }, [](TForm1& f) { return f.B_inbitmap; },
+       HERR_INSERTAR_BITMAP},
   };
   for (const caso& c : casos) {
-    (v->*c.orden)();
+    c.orden(*v);
     EXPECT_EQ(v->herramienta, c.herramienta);
-    EXPECT_TRUE((v->*c.boton)->Down()) << c.herramienta;
+    EXPECT_TRUE(c.boton(*v)->Down()) << c.herramienta;
   }
   // An edit-bar tool and a main-bar tool can be down together; within a bar, one.
   v->B_TextoClick();

@@ -390,15 +390,21 @@ TEST_F(Pasos, TextoPorSuVentana) {
   base();
   const int n = cuantos();
   int abiertas = 0;
+  QPoint donde;
   fijar_respondedor_modal([&](QDialog& w) {
     auto* t = dynamic_cast<TVTexto*>(&w);
     if (!t) return 2;
     ++abiertas;
+    donde = t->pos();
+    // The text box shows the font of new texts.
+    EXPECT_EQ(t->fuente.tamano, v->fuente_textos.tamano);
     t->FijarLineas({"hola", "mundo"});
     return abiertas == 1 ? 1 : 2;
   });
   v->B_TextoClick();
   clic(nada.x, nada.y);
+  // At the click's screen pixel (well inside the screen here).
+  EXPECT_EQ(donde, v->mapToGlobal(cliente(nada.x, nada.y)));
   ASSERT_EQ(cuantos(), n + 1);
   ASSERT_EQ(ultimo()->tipo, TIPO_TEXTO);
   EXPECT_EQ(static_cast<texto*>(ultimo())->lineas, (std::vector<std::string>{"hola", "mundo"}));

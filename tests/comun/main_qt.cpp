@@ -40,6 +40,8 @@ bool preparar_carpeta_programa(const std::string& carpeta) {
   o.nombre_idioma = "Español";
   // A normal window: the tests size it themselves.
   o.ventana_estado = 0;
+  o.ventana_izq = 0;
+  o.ventana_arriba = 0;
   std::vector<uint8_t> b;
   return escribir_opciones(o, b) && escribir_archivo_atomico(carpeta + "zolt.ini", b);
 }

@@ -12,6 +12,8 @@
 
 #include "model/copias.h"
 #include "model/dependencias.h"
+#include "model/documento.h"
+#include "model/enganches.h"
 #include "model/expresiones.h"
 #include "model/lugares.h"
 #include "model/puntos_interseccion.h"
@@ -353,6 +355,51 @@ TEST_F(Compuestas, SustituirPasaReferenciasNombreYColor) {
   std::vector<elem*> orden = desde(nullptr);
   mover_dependientes_al_final(s, b);
   EXPECT_EQ(desde(nullptr), orden);
+}
+
+TEST_F(Compuestas, TrasEliminarNadaFueraDeLaListaLoNombra) {
+  elem* a = p(0, 0);
+  elem* b = p(10, 0);
+  auto* pol = static_cast<poligono*>(f.crear_con(TIPO_POLIGONO, {a, b, p(0, 10)}));
+  elem* n = f.crear(TIPO_DISTANCIA_PUNTO_PUNTO, a, b);
+  elem* m = f.crear(TIPO_DISTANCIA_PUNTO_PUNTO, b, a);
+  g_candidatos[0] = &pol->lados[0];
+  g_candidatos[1] = nullptr;
+  g_num_candidatos = 1;
+  g_elegidos[0] = b;
+  g_elegidos[1] = n;
+  g_elegidos[2] = m;
+  g_elegidos[3] = nullptr;
+  g_num_elegidos = 3;
+  g_operandos_calculo[0] = n;
+  g_operandos_calculo[1] = m;
+  g_operandos_calculo[2] = nullptr;
+  g_formulario->elemento_editado_calculadora = n;
+  // The windows' hook runs after each deletion.
+  static int llamadas;
+  llamadas = 0;
+  g_tras_eliminacion = [](const registros_vivos& v) {
+    ++llamadas;
+    EXPECT_FALSE(v.contiene(nullptr));
+  };
+  // The polygon and the first distance go: the side, the distance and what named them are
+  // cleared; the live entries keep their order.
+  eliminar_elemento(pol);
+  eliminar_elemento(n);
+  EXPECT_EQ(llamadas, 2);
+  EXPECT_EQ(g_candidatos[0], nullptr);
+  EXPECT_EQ(g_num_candidatos, 0);
+  EXPECT_EQ(g_num_elegidos, 2);
+  EXPECT_EQ(g_elegidos[0], b);
+  EXPECT_EQ(g_elegidos[1], m);
+  EXPECT_EQ(g_elegidos[2], nullptr);
+  EXPECT_EQ(g_operandos_calculo[0], m);
+  EXPECT_EQ(g_operandos_calculo[1], nullptr);
+  EXPECT_EQ(g_formulario->elemento_editado_calculadora, nullptr);
+  g_tras_eliminacion = nullptr;
+  g_elegidos.fill(nullptr);
+  g_num_elegidos = 0;
+  g_operandos_calculo.fill(nullptr);
 }
 
 TEST_F(Compuestas, SustituirConDosNombresBorraElDelViejo) {

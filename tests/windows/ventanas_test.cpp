@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <cstdlib>
 
 #include "model/documento.h"
 #include "model/enganches.h"
@@ -115,6 +117,8 @@ TEST(DialogoColorParametrico, FilasYBarra) {
   EXPECT_EQ(c.SB1->value(), 10);
   EXPECT_TRUE(c.RB3->isChecked());
   EXPECT_EQ(c.EscalaDeTira(3), 10);
+  if (const char* dir = std::getenv("ZOLT_CAPTURA_DIR"))
+    c.grab().save(QString::fromUtf8(dir) + "/colpar.png");
   c.Bok->click();
   EXPECT_EQ(c.result(), 1);
   EXPECT_EQ(c.escala, 10);
