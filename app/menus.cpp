@@ -190,7 +190,7 @@ void TForm1::PrepararMenusDocumento() {
       QKeySequence(Qt::CTRL | Qt::Key_Tab));
   M_doc_ant = item(
       m, "M_doc_ant", "&Anterior", [this] { M_doc_antClick(); },
-      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab));
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
   m->Separador();
   M_doc_cerrar = item(m, "M_doc_cerrar", "Cerrar", [this] { M_cerrardocClick(); });
   mostrar_atajo(M_doc_cerrar, QKeySequence(Qt::CTRL | Qt::Key_F4));

@@ -2,7 +2,6 @@
 #include "app/opciones.h"
 
 #include <QCoreApplication>
-#include <QPalette>
 #include <QStatusBar>
 #include <QString>
 #include <array>
@@ -121,10 +120,7 @@ void TForm1::AplicarOpciones() {
   setWindowState(ventana_estado == 2   ? Qt::WindowMaximized
                  : ventana_estado == 1 ? Qt::WindowMinimized
                                        : Qt::WindowNoState);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(int(color_fondo & 0xFF), int((color_fondo >> 8) & 0xFF),
-                                      int((color_fondo >> 16) & 0xFF)));
-  setPalette(p);
+  // The plane shows the background through the drawing surface; the bars keep their colours.
   g_arrastrando = 0;
   g_desplazando_vista = 0;
   if (Panel1) Panel1->setVisible(ver_barra_botones != 0);
