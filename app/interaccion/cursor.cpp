@@ -2,6 +2,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
@@ -10,7 +11,6 @@
 #include "platform/lienzo_qimage.h"
 #include "view/deteccion.h"
 #include "view/fuentes.h"
-#include "app/interaccion/interaccion.h"
 #include "view/textos.h"
 #include "view/vista.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -198,7 +199,7 @@ constexpr int ELEMENTOS_POR_COLUMNA = 20;
 
 void TForm1::MostrarMenuCandidatos(int x, int y) {
   const punto_pantalla o = ObtenerOrigenLienzo();
-  const QPoint pantalla = mapToGlobal(QPoint(x + o.x, y + o.y));
+  const QPoint pantalla = Cliente()->mapToGlobal(QPoint(x + o.x, y + o.y));
   restaurar_fondo_mensaje();
   update();
   menu_candidatos = std::make_unique<MenuEmergente>();

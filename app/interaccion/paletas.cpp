@@ -438,6 +438,7 @@ void TForm1::CrearPaletas() {
   B_rojo->FijarDown(true);
   B_color->setIcon(QIcon(con_marca(glifo_color(color_paleta))));
   for (const familia_forma& f : kFormas) {
+    *f.elegida = f.primera;
     (this->*f.boton)->setIcon(QIcon(con_marca(glifo_forma(f.primera))));
     (this->*f.miembros[0])->FijarDown(true);
   }

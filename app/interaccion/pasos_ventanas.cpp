@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -79,7 +80,7 @@ void TForm1::PasoConVentana(elem* c, punto_mundo w, int x, int y) {
       {
         TVTexto ventana(this);
         const punto_pantalla o = ObtenerOrigenLienzo();
-        ventana.move(mapToGlobal(QPoint(x + o.x, y + o.y)));
+        ventana.move(Cliente()->mapToGlobal(QPoint(x + o.x, y + o.y)));
         ajustar_a_pantalla(&ventana);
         ventana.fuente = fuente_textos;
         // The factory reads the window while it is still there.

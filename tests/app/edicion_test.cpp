@@ -17,10 +17,6 @@ namespace {
 
 class Edicion : public VentanaDePrueba {
  protected:
-  void TearDown() override {
-    fijar_respondedor_portapapeles(nullptr);
-    VentanaDePrueba::TearDown();
-  }
   bool vivo(const elem* e) const { return registros_vivos().contiene(e); }
   // A segment step left half done: one automatic point made on nothing.
   void segmento_a_medias() {

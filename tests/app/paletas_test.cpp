@@ -16,10 +16,6 @@ namespace {
 
 class Paletas : public VentanaDePrueba {
  protected:
-  void TearDown() override {
-    fijar_respondedor_color(nullptr);
-    VentanaDePrueba::TearDown();
-  }
   static void enviar(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButtons botones) {
     const Qt::MouseButton b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), b, botones, Qt::NoModifier);

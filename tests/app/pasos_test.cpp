@@ -404,7 +404,7 @@ TEST_F(Pasos, TextoPorSuVentana) {
   v->B_TextoClick();
   clic(nada.x, nada.y);
   // At the click's screen pixel (well inside the screen here).
-  EXPECT_EQ(donde, v->mapToGlobal(cliente(nada.x, nada.y)));
+  EXPECT_EQ(donde, v->Cliente()->mapToGlobal(cliente(nada.x, nada.y)));
   ASSERT_EQ(cuantos(), n + 1);
   ASSERT_EQ(ultimo()->tipo, TIPO_TEXTO);
   EXPECT_EQ(static_cast<texto*>(ultimo())->lineas, (std::vector<std::string>{"hola", "mundo"}));

@@ -14,6 +14,7 @@
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
 #include "tests/comun/ventana_prueba.h"
+#include "view/deteccion.h"
 #include "windows/TEXTO.h"
 
 namespace {
@@ -206,6 +207,19 @@ TEST_F(Teclado, RedimensionarConservaLaEsquina) {
   EXPECT_EQ(d->izquierda, izq);
   EXPECT_EQ(d->arriba, arr);
   EXPECT_DOUBLE_EQ(d->derecha, izq + v->ancho_pantalla * g_escala_dibujo);
+}
+
+TEST_F(Teclado, CtrlQuitaElMensajeDelCursor) {
+  punto(0, 0);
+  mover(0, 0);
+  ASSERT_EQ(g_un_candidato, 1);
+  ASSERT_FALSE(g_texto_mensaje_cursor.empty());
+  tecla(QEvent::KeyPress, Qt::Key_Control, "", false);
+  EXPECT_EQ(g_un_candidato, 0);
+  EXPECT_EQ(g_varios_candidatos, 0);
+  // With nothing under the pointer the key changes nothing.
+  tecla(QEvent::KeyPress, Qt::Key_Control, "", false);
+  EXPECT_EQ(g_un_candidato, 0);
 }
 
 TEST_F(Teclado, VerLoOcultoYDesactivarlo) {

@@ -21,6 +21,7 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
+#include "platform/portapapeles.h"
 #include "view/vista.h"
 
 // Sizes the window so that its client area, below the menu bar and above the status bar, is
@@ -49,6 +50,8 @@ class VentanaDePrueba : public ::testing::Test {
     fijar_respondedor_abrir(nullptr);
     fijar_respondedor_fuente(nullptr);
     fijar_respondedor_modal(nullptr);
+    fijar_respondedor_color(nullptr);
+    fijar_respondedor_portapapeles(nullptr);
     g_texto_indicacion = nullptr;
     delete v;
   }
