@@ -187,7 +187,12 @@ int TForm1::AbrirArchivo(const std::string& ruta) {
     FijarPanelEstado(1, ObtenerTextoUnidadAngulos(d));
     if (g_contador_documentos == -1) {
       g_contador_documentos = 0;
-      CerrarDocumento(g_documentos[0], 0, 0);
+      Documento_zolt* reserva = g_documentos[0];
+      // A placeholder that holds a macro asks first; kept, it becomes an ordinary document.
+      if (!CerrarDocumento(reserva, 0, 0)) {
+        reserva->color_fondo = color_fondo;
+        ActivarDocumento(d, 0);
+      }
       MostrarInterfazDocumento(1);
     }
     return ARCHIVO_DOCUMENTO;

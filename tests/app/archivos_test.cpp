@@ -245,6 +245,21 @@ salida_programa ejecutar_en_bruto(const std::string& programa_y_archivos) {
 
 std::string entre_comillas(const std::string& s) { return "'" + s + "'"; }
 
+// A first start with no language file says so and ends before the loop, writing nothing.
+TEST_F(Archivos, ElProgramaSinIdiomasTerminaAlIniciar) {
+  if (!std::filesystem::exists(programa())) GTEST_SKIP() << "no program at " << programa();
+  namespace fs = std::filesystem;
+  const std::string solo = ruta("solo");
+  fs::create_directories(solo + "/languages");
+  fs::copy_file(programa(), solo + "/zolt");
+  const salida_programa a = ejecutar_en_bruto(entre_comillas(solo + "/zolt"));
+  EXPECT_EQ(a.codigo, 0) << a.salida;
+  EXPECT_NE(a.salida.find("mensaje: No se encuentran ficheros de lenguaje"), std::string::npos)
+      << a.salida;
+  EXPECT_EQ(a.salida.find("documentos:"), std::string::npos) << a.salida;
+  EXPECT_FALSE(fs::exists(solo + "/zolt.ini"));
+}
+
 TEST_F(Archivos, ElProgramaAbreUnNombreQueNoEsUtf8YNoSeBloqueaEnUnaTuberia) {
   if (!std::filesystem::exists(programa())) GTEST_SKIP() << "no program at " << programa();
   const std::string raro = ruta("lat\xf1.ZLT");

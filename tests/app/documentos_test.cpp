@@ -42,6 +42,8 @@ class Documentos : public VentanaDePrueba {
   void SetUp() override {
     VentanaDePrueba::SetUp();
     ASSERT_TRUE(dir.isValid());
+    std::error_code ec;
+    inicio = fs::current_path(ec);
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     fijar_respondedor_mensajes([this](const mensaje_mostrado& m) {
@@ -61,6 +63,9 @@ class Documentos : public VentanaDePrueba {
   }
   void TearDown() override {
     fijar_fallo_escritura({});
+    // A confirmed file dialog moved the current directory into this test's folder.
+    std::error_code ec;
+    fs::current_path(inicio, ec);
     VentanaDePrueba::TearDown();
   }
 
@@ -94,6 +99,7 @@ class Documentos : public VentanaDePrueba {
   }
 
   QTemporaryDir dir;
+  fs::path inicio;
   std::vector<mensaje_mostrado> vistos;
   std::deque<int> respuestas;
   std::vector<dialogo_abrir> dialogos;
@@ -456,6 +462,52 @@ TEST_F(Documentos, SinDocumentoUnaMacroEsperaAlSiguienteNuevo) {
   EXPECT_EQ(g_contador_documentos, 0);
   EXPECT_TRUE(v->Edicin1->Visible());
   comprobar_vistas();
+}
+
+// Opening a document from the no-document state closes a placeholder that holds a macro: its
+// question saves the placeholder, never the file just opened.
+TEST_F(Documentos, LaReservaConUnaMacroSeGuardaEllaMisma) {
+  v->M_cerrardocClick();
+  const std::string mac = ruta("m.MAC");
+  escribir(mac, fixture_macro().b);
+  ASSERT_EQ(v->AbrirArchivo(mac), ARCHIVO_MACRO);
+  Documento_zolt* reserva = g_doc_actual;
+  ASSERT_EQ(reserva->modificado, 1);
+  const std::string f = ruta("figura.ZLT");
+  const std::vector<uint8_t> original = fixture_documento().b;
+  escribir(f, original);
+  const std::string guardada = ruta("macro.ZLT");
+  respuestas = {RESPUESTA_SI};
+  rutas = {guardada};
+  EXPECT_EQ(v->AbrirArchivo(f), ARCHIVO_DOCUMENTO);
+  EXPECT_EQ(leer(f), original);
+  ASSERT_FALSE(leer(guardada).empty());
+  EXPECT_EQ(abiertos(), 1);
+  EXPECT_EQ(g_doc_actual->ruta, f);
+  // The placeholder's macro is in the file it was saved to.
+  EXPECT_EQ(v->AbrirArchivo(guardada), ARCHIVO_DOCUMENTO);
+  EXPECT_EQ(contar_macros(*g_doc_actual), 1);
+
+  // Cancelled, the placeholder stays as a document of its own, the file's document current.
+  v->M_cerrartodoClick();
+  ASSERT_EQ(g_contador_documentos, -1);
+  ASSERT_EQ(v->AbrirArchivo(mac), ARCHIVO_MACRO);
+  respuestas = {RESPUESTA_CANCELAR};
+  EXPECT_EQ(v->AbrirArchivo(f), ARCHIVO_DOCUMENTO);
+  EXPECT_EQ(abiertos(), 2);
+  EXPECT_EQ(g_doc_actual->ruta, f);
+  EXPECT_EQ(g_documentos[0]->color_fondo, v->color_fondo);
+  comprobar_vistas();
+}
+
+// The current directory is given whole, however deep.
+TEST_F(Documentos, ElDirectorioActualEnteroPorProfundoQueSea) {
+  fs::path hondo = dir.path().toStdString();
+  for (int i = 0; i < 12; ++i) hondo /= std::string(30, char('a' + i));
+  fs::create_directories(hondo);
+  fs::current_path(hondo);
+  EXPECT_EQ(TForm1::ObtenerDirectorioActual(), hondo.string());
+  EXPECT_GT(TForm1::ObtenerDirectorioActual().size(), 260u);
 }
 
 TEST_F(Documentos, ElMenuDeMacrosDeTodosLosDocumentos) {
