@@ -49,6 +49,19 @@ class TeclasDelCombo : public QObject {
   TForm1* v_;
 };
 
+// The documents' combo box tells the window before its list opens.
+class ComboDocumentos : public QComboBox {
+ public:
+  ComboDocumentos(TForm1* v, QWidget* padre) : QComboBox(padre), v_(v) {}
+  void showPopup() override {
+    v_->CB_docDropDown();
+    QComboBox::showPopup();
+  }
+
+ private:
+  TForm1* v_;
+};
+
 }  // namespace
 
 void TForm1::PrepararMenus() {
@@ -203,7 +216,7 @@ void TForm1::PrepararMenusDocumento() {
 
 void TForm1::PrepararControlesDocumento() {
   if (!Panel1) return;
-  CB_doc = new QComboBox(Panel1);
+  CB_doc = new ComboDocumentos(this, Panel1);
   CB_doc->setObjectName("CB_doc");
   CB_doc->setMaxVisibleItems(20);
   QFont f("Arial");
