@@ -62,6 +62,8 @@ void ElementoMenu::Click() {
 }
 
 void ElementoMenu::Atajo_pulsado() {
+  // A hidden item, or one of a hidden menu, takes no keys either.
+  if (!Visible() || !dueno_->Visible()) return;
   dueno_->Abrir();
   Click();
 }

@@ -431,10 +431,13 @@ TEST_F(Documentos, SinDocumentoUnaMacroEsperaAlSiguienteNuevo) {
   EXPECT_FALSE(v->M_documento->Visible());
   EXPECT_FALSE(v->Panel1->isVisible());
   EXPECT_TRUE(v->Nuevo1->Visible());
-  // Clicks on the plane make nothing.
+  // Clicks on the plane make nothing, and the hidden menus' shortcuts do nothing.
   v->B_PuntoClick();
   clic(10, 10);
   EXPECT_EQ(reserva->primero, nullptr);
+  v->SelClick();
+  tecla(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(v->herramienta, HERR_MOVER);
 
   const std::string mac = ruta("m.MAC");
   escribir(mac, fixture_macro().b);
