@@ -431,6 +431,9 @@ TEST_F(Documentos, SinDocumentoUnaMacroEsperaAlSiguienteNuevo) {
   EXPECT_FALSE(v->M_documento->Visible());
   EXPECT_FALSE(v->Panel1->isVisible());
   EXPECT_TRUE(v->Nuevo1->Visible());
+  // The grey plane fills the client area the hidden bars leave.
+  EXPECT_EQ(v->ObtenerOrigenLienzo().x, 0);
+  EXPECT_EQ(v->ObtenerOrigenLienzo().y, 0);
   // Clicks on the plane make nothing, and the hidden menus' shortcuts do nothing.
   v->B_PuntoClick();
   clic(10, 10);
@@ -450,6 +453,7 @@ TEST_F(Documentos, SinDocumentoUnaMacroEsperaAlSiguienteNuevo) {
   EXPECT_EQ(abiertos(), 1);
   EXPECT_TRUE(v->Edicin1->Visible());
   EXPECT_TRUE(v->Panel1->isVisible());
+  EXPECT_GT(v->ObtenerOrigenLienzo().y, 0);
   // The option dialogs are not there yet: their items stay disabled.
   EXPECT_FALSE(v->M_op_Gen->Enabled());
   EXPECT_TRUE(v->M_op_save->Enabled());
