@@ -56,6 +56,24 @@ std::string sin_carpeta_ni_extension(const std::string& nombre) {
   return std::filesystem::path(nombre).stem().string();
 }
 
+// A title as a menu caption: an "&" in a file name is shown, not taken as a mnemonic.
+std::string como_caption(const std::string& titulo) {
+  std::string c;
+  for (char x : titulo) {
+    c += x;
+    if (x == '&') c += '&';
+  }
+  return c;
+}
+std::string de_caption(const std::string& caption) {
+  std::string t;
+  for (size_t k = 0; k < caption.size(); ++k) {
+    t += caption[k];
+    if (caption[k] == '&' && k + 1 < caption.size() && caption[k + 1] == '&') ++k;
+  }
+  return t;
+}
+
 bool tiene_extension(const std::string& ruta) {
   return !std::filesystem::path(ruta).extension().empty();
 }
@@ -263,7 +281,7 @@ int TForm1::GuardarComoClick() {
     CB_doc->setCurrentIndex(i);
   }
   if (i >= 0 && size_t(i) < items_documento.size())
-    items_documento[size_t(i)]->FijarCaption(titulo);
+    items_documento[size_t(i)]->FijarCaption(como_caption(titulo));
   AnadirArchivoReciente(ruta);
   ActualizarTitulo();
   anotar_documento_guardado(d);
@@ -441,13 +459,14 @@ void TForm1::CB_docKeyPress(char tecla) {
 void TForm1::RellenarComboDocumentos() {
   if (!CB_doc) return;
   CB_doc->clear();
-  for (ElementoMenu* e : items_documento) CB_doc->addItem(QString::fromStdString(e->Caption()));
+  for (ElementoMenu* e : items_documento)
+    CB_doc->addItem(QString::fromStdString(de_caption(e->Caption())));
   CB_doc->setCurrentIndex(posicion_de(g_doc_actual));
 }
 
 void TForm1::AnadirItemDocumento(const std::string& titulo) {
   if (!M_documento) return;
-  ElementoMenu* e = M_documento->Anadir(titulo);
+  ElementoMenu* e = M_documento->Anadir(como_caption(titulo));
   e->OnClick = [this, e] { ItemDocumentoClick(e); };
   e->FijarGrupoRadio(GRUPO_DOCUMENTOS);
   e->FijarChecked(true);
@@ -488,7 +507,8 @@ std::string TForm1::ObtenerTituloArchivo(const std::string& ruta) const {
 
 std::string TForm1::ObtenerTituloDocumento(const Documento_zolt* d) const {
   const int i = posicion_de(d);
-  if (i >= 0 && size_t(i) < items_documento.size()) return items_documento[size_t(i)]->Caption();
+  if (i >= 0 && size_t(i) < items_documento.size())
+    return de_caption(items_documento[size_t(i)]->Caption());
   return d && !d->ruta.empty() ? ObtenerTituloArchivo(d->ruta) : std::string{};
 }
 

@@ -87,7 +87,10 @@ class Documentos : public VentanaDePrueba {
     ASSERT_EQ(v->CB_doc->count(), n);
     for (int i = 0; i < n; ++i) {
       const std::string t = v->ObtenerTituloDocumento(g_documentos[size_t(i)]);
-      EXPECT_EQ(acciones[TForm1::PRIMER_ITEM_DOCUMENTO + i]->text().toStdString(), t) << i;
+      // An "&" of a file name is doubled in the caption, so the menu shows it.
+      QString caption = QString::fromStdString(t);
+      caption.replace("&", "&&");
+      EXPECT_EQ(acciones[TForm1::PRIMER_ITEM_DOCUMENTO + i]->text(), caption) << i;
       EXPECT_EQ(v->CB_doc->itemText(i).toStdString(), t) << i;
       EXPECT_EQ(acciones[TForm1::PRIMER_ITEM_DOCUMENTO + i]->isChecked(),
                 g_documentos[size_t(i)] == g_doc_actual)
@@ -239,6 +242,16 @@ TEST_F(Documentos, GuardarConCtrlSYGuardarComo) {
   EXPECT_EQ(d->ruta, otro);
   EXPECT_GT(leer(otro).size(), 3u);
 
+  // A name with "&" keeps it everywhere.
+  rutas = {ruta("a&b.ZLT")};
+  ASSERT_EQ(v->GuardarComoClick(), 1);
+  EXPECT_EQ(titulo(), "ZOLT - a&b");
+  EXPECT_EQ(v->CB_doc->itemText(0).toStdString(), "a&b");
+  comprobar_vistas();
+  v->RellenarComboDocumentos();
+  EXPECT_EQ(v->CB_doc->itemText(0).toStdString(), "a&b");
+  const std::string otro_ruta = d->ruta;
+
   // A failed write under Save As: message 1007, path and modified flag kept.
   d->modificado = 1;
   fijar_fallo_escritura({.en_byte = 0});
@@ -246,12 +259,12 @@ TEST_F(Documentos, GuardarConCtrlSYGuardarComo) {
   EXPECT_EQ(v->GuardarComoClick(), 0);
   EXPECT_EQ(vistos.back().texto, "error de escritura");
   EXPECT_EQ(vistos.back().icono, ICONO_AVISO);
-  EXPECT_EQ(d->ruta, otro);
+  EXPECT_EQ(d->ruta, otro_ruta);
   EXPECT_EQ(d->modificado, 1);
   // Under Save it falls through to Save As without a message of its own.
   const size_t mensajes = vistos.size();
   v->GuardarClick();
-  EXPECT_EQ(dialogos.size(), 6u);
+  EXPECT_EQ(dialogos.size(), 7u);
   EXPECT_EQ(vistos.size(), mensajes);
   EXPECT_EQ(d->modificado, 1);
 }
