@@ -17,6 +17,7 @@
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/archivo.h"
+#include "model/copias.h"
 #include "model/dependencias.h"
 #include "model/enganches.h"
 #include "model/herramientas.h"
@@ -332,7 +333,6 @@ int TForm1::CerrarDocumento(Documento_zolt* d, int activar, int cierre) {
       }
   }
   if (g_doc_deshacer == d) g_doc_deshacer = nullptr;
-  if (TimerParpadeo) TimerParpadeo->stop();
   LiberarMacrosDocumento(d);
   if (size_t(i) < items_documento.size()) {
     M_documento->Quitar(items_documento[size_t(i)]);
@@ -343,6 +343,8 @@ int TForm1::CerrarDocumento(Documento_zolt* d, int activar, int cierre) {
   Documento_zolt* antes = g_doc_actual;
   g_doc_actual = nullptr;
   limpiar_tras_eliminacion();
+  // Nothing left to blink once d's picked inputs are gone.
+  if (TimerParpadeo && g_num_elegidos == 0) TimerParpadeo->stop();
   g_doc_actual = antes == d ? nullptr : antes;
   cerrar_documento(d);
   const int n = contar_lista(g_documentos);

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +361,7 @@ TEST_F(Documentos, CerrarTodoCanceladoAMitadConLaHerramientaDeMacros) {
   g_ultimo_bajo_cursor = q;
   v->V_animac->elemento_actual = q;
   g_doc_deshacer = c;
+  v->TimerParpadeo->start();
   respuestas = {RESPUESTA_NO, RESPUESTA_CANCELAR};
   v->M_cerrartodoClick();
   EXPECT_EQ(vistos.size(), 2u);
@@ -371,6 +373,7 @@ TEST_F(Documentos, CerrarTodoCanceladoAMitadConLaHerramientaDeMacros) {
   EXPECT_EQ(g_ultimo_bajo_cursor, nullptr);
   EXPECT_EQ(v->V_animac->elemento_actual, nullptr);
   EXPECT_EQ(g_doc_deshacer, nullptr);
+  EXPECT_FALSE(v->TimerParpadeo->isActive());
   comprobar_vistas();
   mover(0, 0);
   clic(30, 30);
