@@ -220,6 +220,12 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
   auto parar_parpadeo = [&] {
     if (TimerParpadeo) TimerParpadeo->stop();
   };
+  // Takes e as the next parent, picked and blinking.
+  auto elegir = [&](elem* e) {
+    padre_n(n) = e;
+    anotar_elegido(e);
+    parpadear();
+  };
 
   switch (h) {
     case HERR_PUNTO: {
@@ -366,9 +372,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
       if (n < 2) {
         elem* q = punto_buscado(1);
         if (!q) return;
-        padre_n(n) = q;
-        anotar_elegido(q);
-        parpadear();
+        elegir(q);
         if (n == 0) return;
         parar_parpadeo();
         for (int16_t& r : g_entradas_restantes) r = 0;
@@ -403,9 +407,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_BISECTRIZ: {
       elem* q = punto_buscado(n < 2 ? 1 : 0);
       if (!q) return;
-      padre_n(n) = q;
-      anotar_elegido(q);
-      parpadear();
+      elegir(q);
       if (n == 1 && h != HERR_BISECTRIZ) parar_parpadeo();
       if (n < 2) return;
       if (h == HERR_BISECTRIZ) {
@@ -422,9 +424,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_INTERSECCION: {
       if (!c) return;
       if (n == 0) {
-        p->padre1 = c;
-        anotar_elegido(c);
-        parpadear();
+        elegir(c);
         return;
       }
       GuardarParaDeshacer();
@@ -474,9 +474,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_LUGAR_GEOMETRICO: {
       if (!c) return;
       if (n == 0) {
-        p->padre1 = c;
-        anotar_elegido(c);
-        parpadear();
+        elegir(c);
         for (int k : {CLASE_RECTA, CLASE_SEMIRECTA, CLASE_SEGMENTO, CLASE_POLIGONO,
                       CLASE_CIRCUNFERENCIA, CLASE_ARCO, CLASE_CONICA, CLASE_LUGAR_GEOMETRICO})
           g_entradas_restantes[k] = 0;
