@@ -341,10 +341,7 @@ TEST_F(Pasos, LigarPuntoLibreFusionYRechazo) {
   EXPECT_EQ(s->padre1, centro);
   // Re-binding a point onto something built on it is refused and it stays picked.
   std::vector<mensaje_mostrado> vistos;
-  fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-    vistos.push_back(m);
-    return 1;
-  });
+  anotar_mensajes(vistos);
   clic(B.x, B.y);
   clic(0, 0);  // on the segment, now from C1's centre to B
   ASSERT_EQ(vistos.size(), 1u);
@@ -553,10 +550,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
       return 1;
     });
     std::vector<mensaje_mostrado> vistos;
-    fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return 1;
-    });
+    anotar_mensajes(vistos);
     const int n = cuantos();
     v->B_inbitmapClick();
     clic(nada.x, nada.y);
@@ -582,10 +576,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
       return 1;
     });
     std::vector<mensaje_mostrado> vistos;
-    fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return 1;
-    });
+    anotar_mensajes(vistos);
     const int n = cuantos();
     v->B_inbitmapClick();
     clic(nada.x, nada.y);

@@ -34,6 +34,14 @@ inline void fijar_tamano_cliente(TForm1* v, int ancho, int alto) {
   QApplication::processEvents();
 }
 
+// Messages shown from now on go into vistos, each accepted.
+inline void anotar_mensajes(std::vector<mensaje_mostrado>& vistos) {
+  fijar_respondedor_mensajes([&vistos](const mensaje_mostrado& m) {
+    vistos.push_back(m);
+    return RESPUESTA_ACEPTAR;
+  });
+}
+
 // An offscreen main window with its one document; the pointer is driven in world coordinates.
 class VentanaDePrueba : public ::testing::Test {
  protected:
