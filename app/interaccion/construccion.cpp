@@ -44,6 +44,16 @@ int32_t tipo_de_un_punto(int h) {
                                : TIPO_CIRCUNF_CENTRO;
 }
 
+// A request of its own: the tool's request keeps its type and parents.
+elem* crear_punto_libre(punto_mundo w) {
+  peticion_construccion r;
+  limpiar_peticion(&r);
+  r.tipo = TIPO_PUNTO_LIBRE;
+  r.x1 = w.x;
+  r.y1 = w.y;
+  return crear_elemento(&r);
+}
+
 }  // namespace
 
 // ---- Shared steps ----
@@ -84,13 +94,7 @@ elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
   } else if (e) {
     p = poner_punto_en_elemento(e, nullptr, 0, w);
   } else {
-    // A request of its own: the tool's request keeps its type and parents.
-    peticion_construccion r;
-    limpiar_peticion(&r);
-    r.tipo = TIPO_PUNTO_LIBRE;
-    r.x1 = w.x;
-    r.y1 = w.y;
-    p = crear_elemento(&r);
+    p = crear_punto_libre(w);
   }
   if (redibujar) {
     g_ultimo_bajo_cursor = nullptr;
@@ -237,12 +241,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
         poner_punto_en_elemento(c, nullptr, 1, w);
         return;
       } else {
-        peticion_construccion r;
-        limpiar_peticion(&r);
-        r.tipo = TIPO_PUNTO_LIBRE;
-        r.x1 = w.x;
-        r.y1 = w.y;
-        crear_elemento(&r);
+        crear_punto_libre(w);
       }
       evaluar_y_dibujar(Dibujo(), nullptr, 1);
       update();
