@@ -3,6 +3,7 @@
 #define ZOLT_VIEW_INTERACCION_INTERACCION_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +15,18 @@
 
 class LienzoQImage;
 class QImage;
+class QObject;
 class QPixmap;
+class QTimer;
 
 // The check tool the check palette chose last; a short press on its button selects it again.
 extern int32_t g_comprobacion_elegida;
 
 // Our glyph of a tool's button.
 QPixmap glifo_herramienta(int herramienta);
+
+// A timer owned by dueno that calls al_vencer every ms milliseconds once started.
+QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);
 
 // Mouse buttons and shift keys as the handlers receive them.
 enum : int { BOTON_IZQUIERDO = 0, BOTON_DERECHO = 1, BOTON_CENTRAL = 2 };

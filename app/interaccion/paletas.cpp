@@ -99,10 +99,8 @@ void TForm1::CrearPaletaComprobar() {
   B_comp_1->OnMouseDown = [this](int boton, int x, int y) { B_comp_1MouseDown(boton, x, y); };
   B_comp_1->OnMouseMove = [this](int x, int y) { B_comp_1MouseMove(x, y); };
   B_comp_1->OnMouseUp = [this](int boton, int x, int y) { B_comp_1MouseUp(boton, x, y); };
-  TimerPanelComp = new QTimer(this);
-  TimerPanelComp->setInterval(200);
+  TimerPanelComp = nuevo_temporizador(this, 200, [this] { TimerPanelCompTimer(); });
   TimerPanelComp->setSingleShot(true);
-  connect(TimerPanelComp, &QTimer::timeout, this, [this] { TimerPanelCompTimer(); });
 }
 
 void TForm1::MostrarPanelComprobar(int mostrar) {
@@ -426,12 +424,8 @@ void TForm1::CrearPaletas() {
   B_color->OnClick = [this] { B_colorClick(); };
   B_color_relleno->OnClick = [this] { B_color_rellenoClick(); };
 
-  TimerPanelColor = new QTimer(this);
-  TimerPanelColor->setInterval(200);
-  connect(TimerPanelColor, &QTimer::timeout, this, [this] { TimerPanelColorTimer(); });
-  TimerPanelForma = new QTimer(this);
-  TimerPanelForma->setInterval(200);
-  connect(TimerPanelForma, &QTimer::timeout, this, [this] { TimerPanelFormaTimer(); });
+  TimerPanelColor = nuevo_temporizador(this, 200, [this] { TimerPanelColorTimer(); });
+  TimerPanelForma = nuevo_temporizador(this, 200, [this] { TimerPanelFormaTimer(); });
 
   // The state at start: red chosen, each shape family on its first member.
   color_paleta = 0x0000FF;
