@@ -50,6 +50,14 @@ QPixmap glifo_marcado(int h) {
   return g;
 }
 
+// A left press on a palette's button: the inputs start afresh and the timer opens the palette.
+void pulsar_boton_de_paleta(TForm1& f, QTimer* t) {
+  f.ReiniciarEntradas();
+  f.ver_calculadora = 0;
+  f.ver_animacion = 0;
+  if (t) t->start();
+}
+
 }  // namespace
 
 void TForm1::MarcarBotonGrupo(QPixmap& glifo) {
@@ -128,10 +136,7 @@ void TForm1::B_comp_1Click() {
 
 void TForm1::B_comp_1MouseDown(int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
-  if (TimerPanelComp) TimerPanelComp->start();
+  pulsar_boton_de_paleta(*this, TimerPanelComp);
 }
 
 void TForm1::TimerPanelCompTimer() {
@@ -463,10 +468,7 @@ void TForm1::MostrarPanelForma(int mostrar, int familia) {
 
 void TForm1::B_colorMouseDown(BotonRapido*, int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
-  if (TimerPanelColor) TimerPanelColor->start();
+  pulsar_boton_de_paleta(*this, TimerPanelColor);
 }
 
 void TForm1::TimerPanelColorTimer() {
@@ -544,11 +546,8 @@ void TForm1::B_edit_forma_MouseDown(BotonRapido* b, int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
   const familia_forma* f = familia_de_boton(*this, b);
   if (!f) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
   familia_timer_forma = f->familia;
-  if (TimerPanelForma) TimerPanelForma->start();
+  pulsar_boton_de_paleta(*this, TimerPanelForma);
 }
 
 void TForm1::TimerPanelFormaTimer() {
