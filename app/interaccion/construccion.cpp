@@ -72,10 +72,13 @@ elem*& padre_n(int n) {
   return n == 0 ? p->padre1 : n == 1 ? p->padre2 : p->padre3;
 }
 
-std::vector<elem*> lista_de_elegidos() {
-  std::vector<elem*> v(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
-  v.push_back(nullptr);
-  return v;
+elem* completar_con_elegidos(TForm1& f) {
+  std::vector<elem*> lista(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
+  lista.push_back(nullptr);
+  g_lista_entradas = lista.data();
+  elem* e = f.CompletarConstruccion();
+  g_lista_entradas = nullptr;
+  return e;
 }
 
 elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
@@ -303,10 +306,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
       parpadear();
       if (g_num_elegidos < 5) return;
       p->tipo = TIPO_CONICA_CINCO_PUNTOS;
-      std::vector<elem*> lista = lista_de_elegidos();
-      g_lista_entradas = lista.data();
-      CompletarConstruccion();
-      g_lista_entradas = nullptr;
+      completar_con_elegidos(*this);
       return;
     }
     case HERR_CIRCUNF_RADIO: {
@@ -355,10 +355,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
         if (n < 3) return;
         parar_parpadeo();
         p->tipo = TIPO_POLIGONO;
-        std::vector<elem*> lista = lista_de_elegidos();
-        g_lista_entradas = lista.data();
-        CompletarConstruccion();
-        g_lista_entradas = nullptr;
+        completar_con_elegidos(*this);
         return;
       }
       elem* q = punto_buscado(n < 2 ? 1 : 0);
@@ -501,10 +498,7 @@ void TForm1::FormDblClick() {
   if (herramienta == HERR_POLIGONO && g_num_elegidos > 2) {
     if (TimerParpadeo) TimerParpadeo->stop();
     g_peticion_construccion->tipo = TIPO_POLIGONO;
-    std::vector<elem*> lista = lista_de_elegidos();
-    g_lista_entradas = lista.data();
-    CompletarConstruccion();
-    g_lista_entradas = nullptr;
+    completar_con_elegidos(*this);
     SeleccionarHerramienta(HERR_MOVER, Sel);
     return;
   }

@@ -607,10 +607,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
       p->x2 = w.x;
       p->y2 = w.y;
       p->tipo = TIPO_TABLA;
-      std::vector<elem*> lista = lista_de_elegidos();
-      g_lista_entradas = lista.data();
-      CompletarConstruccion();
-      g_lista_entradas = nullptr;
+      completar_con_elegidos(*this);
       return;
     }
 
