@@ -22,6 +22,7 @@
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "platform/portapapeles.h"
+#include "tests/comun/mensajes_vistos.h"
 #include "view/vista.h"
 
 // Sizes the window so that its client area, below the menu bar and above the status bar, is
@@ -32,14 +33,6 @@ inline void fijar_tamano_cliente(TForm1* v, int ancho, int alto) {
   v->resize(ancho + v->width() - v->Cliente()->width(),
             alto + v->height() - v->Cliente()->height());
   QApplication::processEvents();
-}
-
-// Messages shown from now on go into vistos, each accepted.
-inline void anotar_mensajes(std::vector<mensaje_mostrado>& vistos) {
-  fijar_respondedor_mensajes([&vistos](const mensaje_mostrado& m) {
-    vistos.push_back(m);
-    return RESPUESTA_ACEPTAR;
-  });
 }
 
 // An offscreen main window with its one document; the pointer is driven in world coordinates.
