@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/grupos.h"
 #include "bench/plano_qt.h"
 #include "model/dependencias.h"
 #include "model/evaluador.h"
@@ -39,11 +40,6 @@ struct escena {
     preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
     std::mt19937 azar(4321);
     std::uniform_real_distribution<double> x(-600, 600), y(-380, 380);
-    auto con = [](elem* e, TColor c) {
-      e->color = c;
-      e->estilo = 1;
-      return e;
-    };
     elem* raiz = nullptr;
     for (int i = 0; i + 10 <= n; i += 10) {
       elem* a = con(d.punto(x(azar), y(azar)), 0x0000FF);
@@ -52,13 +48,7 @@ struct escena {
       elem* c = todo_depende && i > 0 ? con(d.anadir(TIPO_PUNTO_MEDIO, raiz, b), 0x0000FF)
                                       : con(d.punto(x(azar), y(azar)), 0x0000FF);
       if (todo_depende && i > 0) raiz = c;
-      elem* m = con(d.anadir(TIPO_PUNTO_MEDIO, a, b), 0x0000FF);
-      con(d.anadir(TIPO_SEGMENTO, a, b), 0xFF0000);
-      con(d.anadir(TIPO_SEGMENTO, m, c), 0xFF0000);
-      con(d.anadir(TIPO_RECTA_DOS_PUNTOS, b, c), 0x808080);
-      con(d.anadir(TIPO_SEMIRECTA_DOS_PUNTOS, c, m), 0x808080);
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, m), 0xFF0000)->param1 = -1;
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, c, b), 0xFF0000)->param1 = -1;
+      grupo_sobre(d, a, b, c);
       if (!arrastrado) arrastrado = todo_depende ? b : a;
     }
     evaluar_lista(d.doc->primero, nullptr);
@@ -162,11 +152,6 @@ struct escena_diez {
     std::mt19937 azar(4321);
     std::uniform_real_distribution<double> x(-ancho / 2.0 + 20, ancho / 2.0 - 20),
         y(-alto / 2.0 + 20, alto / 2.0 - 20), cerca(-25, 25);
-    auto con = [](elem* e, TColor c) {
-      e->color = c;
-      e->estilo = 1;
-      return e;
-    };
     arrastrado = con(d.punto(0, 0), 0x0000FF);
     for (int i = 0; i < 10; ++i) {
       elem* q = con(d.punto(cerca(azar), cerca(azar)), 0x0000FF);
@@ -176,13 +161,7 @@ struct escena_diez {
       elem* a = con(d.punto(x(azar), y(azar)), 0x0000FF);
       elem* b = con(d.punto(x(azar), y(azar)), 0x0000FF);
       elem* c = con(d.punto(x(azar), y(azar)), 0x0000FF);
-      elem* m = con(d.anadir(TIPO_PUNTO_MEDIO, a, b), 0x0000FF);
-      con(d.anadir(TIPO_SEGMENTO, a, b), 0xFF0000);
-      con(d.anadir(TIPO_SEGMENTO, m, c), 0xFF0000);
-      con(d.anadir(TIPO_RECTA_DOS_PUNTOS, b, c), 0x808080);
-      con(d.anadir(TIPO_SEMIRECTA_DOS_PUNTOS, c, m), 0x808080);
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, m), 0xFF0000)->param1 = -1;
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, c, b), 0xFF0000)->param1 = -1;
+      grupo_sobre(d, a, b, c);
     }
     evaluar_lista(d.doc->primero, nullptr);
     desmarcar_todo();

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/grupos.h"
 #include "bench/plano_qt.h"
 #include "model/dependencias.h"
 #include "model/evaluador.h"
@@ -38,24 +39,12 @@ struct escena {
     preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(-900, 900), y(-500, 500);
-    auto con = [](elem* e, TColor c) {
-      e->color = c;
-      e->estilo = 1;
-      return e;
-    };
     for (int i = 0; i + 10 <= n; i += 10) {
       elem* a = con(d.punto(x(azar), y(azar)), 0x0000FF);
       elem* b = con(d.punto(x(azar), y(azar)), 0x0000FF);
       elem* c = con(d.punto(x(azar), y(azar)), 0x0000FF);
       if (!arrastrado) arrastrado = a;
-      elem* m = con(d.anadir(TIPO_PUNTO_MEDIO, a, b), 0x0000FF);
-      con(d.anadir(TIPO_SEGMENTO, a, b), 0xFF0000);
-      con(d.anadir(TIPO_SEGMENTO, m, c), 0xFF0000);
-      con(d.anadir(TIPO_RECTA_DOS_PUNTOS, b, c), 0x808080);
-      con(d.anadir(TIPO_SEMIRECTA_DOS_PUNTOS, c, m), 0x808080);
-      // Circles as the factory makes them: no fill.
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, a, m), 0xFF0000)->param1 = -1;
-      con(d.anadir(TIPO_CIRCUNF_CENTRO_PUNTO, c, b), 0xFF0000)->param1 = -1;
+      grupo_sobre(d, a, b, c);
     }
     evaluar_lista(d.doc->primero, nullptr);
   }

@@ -20,6 +20,13 @@ int32_t* palabra_de_relleno(elem* e) {
 
 }  // namespace
 
+void poner_color(elem* e, TColor c) {
+  e->color = c;
+  if (e->tipo == TIPO_TEXTO && static_cast<texto*>(e)->fuente_texto)
+    static_cast<texto*>(e)->fuente_texto->color = c;
+  e->origen_color = nullptr;
+}
+
 void poner_color_relleno(elem* e, TColor c, int alternar) {
   if (!e) return;
   int32_t* r = palabra_de_relleno(e);

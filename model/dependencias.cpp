@@ -4,45 +4,12 @@
 #include <unordered_set>
 
 #include "model/copias.h"
+#include "model/direcciones.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/formulario.h"
 
 namespace {
-
-// Open-addressing map from record addresses to small ints: the walks look every reference up,
-// and the standard hash containers cost more than the walks themselves.
-class indice_punteros {
- public:
-  explicit indice_punteros(size_t n) {
-    size_t cap = 16;
-    while (cap < n * 2) cap <<= 1;
-    claves_.assign(cap, nullptr);
-    valores_.assign(cap, 0);
-    mascara_ = cap - 1;
-  }
-  void poner(const elem* p, int32_t v) {
-    size_t i = hueco(p);
-    claves_[i] = p;
-    valores_[i] = v;
-  }
-  // -1 when absent.
-  int32_t buscar(const elem* p) const {
-    if (!p) return -1;
-    const size_t i = hueco(p);
-    return claves_[i] ? valores_[i] : -1;
-  }
-
- private:
-  size_t hueco(const elem* p) const {
-    size_t i = (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull & mascara_;
-    while (claves_[i] && claves_[i] != p) i = (i + 1) & mascara_;
-    return i;
-  }
-  std::vector<const elem*> claves_;
-  std::vector<int32_t> valores_;
-  size_t mascara_ = 0;
-};
 
 using campo_marca = int32_t elem::*;
 

@@ -7,6 +7,7 @@
 #include "model/calculo.h"
 #include "model/colores.h"
 #include "model/dependencias.h"
+#include "model/direcciones.h"
 #include "model/documento.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
@@ -82,28 +83,6 @@ struct rango_lugar {
   std::vector<elem*> elementos;
 };
 
-// A set of records by address, for one sampling: sized once, no allocation per lookup.
-class conjunto_registros {
- public:
-  explicit conjunto_registros(size_t n) {
-    size_t c = 16;
-    while (c < 2 * n + 2) c *= 2;
-    claves_.assign(c, nullptr);
-    mascara_ = c - 1;
-  }
-  bool tiene(const elem* p) const { return p && claves_[hueco(p)] == p; }
-  void poner(const elem* p) { claves_[hueco(p)] = p; }
-
- private:
-  size_t hueco(const elem* p) const {
-    size_t i = (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull & mascara_;
-    while (claves_[i] && claves_[i] != p) i = (i + 1) & mascara_;
-    return i;
-  }
-  std::vector<const elem*> claves_;
-  size_t mascara_ = 0;
-};
-
 // The driver and its dependants (references and colour sources), as the second marks would
 // hold them, listed from the first element up to the locus, or to the end when the traced
 // element takes its colour from a number. Nothing is written into the elements: a nested
@@ -135,7 +114,7 @@ rango_lugar preparar_rango(lugar* l) {
   if (colores)
     for (; e; e = e->siguiente) contar(e);
 
-  conjunto_registros marcados(registros);
+  conjunto_direcciones marcados(registros);
   auto marcar = [&](elem* x) {
     marcados.poner(x);
     para_cada_subelemento(x, [&](elem* s) { marcados.poner(s); });

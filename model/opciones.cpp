@@ -174,92 +174,76 @@ int escribir_opciones(const opciones& o, std::vector<uint8_t>& salida) {
   return 1;
 }
 
+namespace {
+
+// The options record's fields against the form's and the globals', one pair a call, for both
+// directions.
+template <class O, class F, class C>
+void por_cada_campo(O& o, F& f, C&& copiar) {
+  copiar(o.nombre_idioma, f.nombre_idioma);
+  copiar(o.ventana_izq, f.ventana_izq);
+  copiar(o.ventana_arriba, f.ventana_arriba);
+  copiar(o.ventana_alto, f.ventana_alto);
+  copiar(o.ventana_ancho, f.ventana_ancho);
+  copiar(o.ventana_estado, f.ventana_estado);
+  copiar(o.color_fondo, f.color_fondo);
+  copiar(o.color_seleccion, f.color_seleccion);
+  copiar(o.color_ocultos, f.color_ocultos);
+  copiar(o.tamano_plano, f.tamano_plano);
+  copiar(o.ver_barra_botones, f.ver_barra_botones);
+  copiar(o.ver_barra_edicion, f.ver_barra_edicion);
+  copiar(o.ver_barra_estado, f.ver_barra_estado);
+  copiar(o.pantalla_completa, f.pantalla_completa);
+  copiar(o.ver_ocultos, f.ver_ocultos);
+  copiar(o.fuente_textos, f.fuente_textos);
+  copiar(o.fuente_nombres, f.fuente_nombres);
+  copiar(o.fuente_numeros, f.fuente_numeros);
+  copiar(o.fuente_mensajes, f.fuente_mensajes);
+  copiar(o.fuente_lista, f.fuente_lista);
+  copiar(o.color_fondo_lista, f.color_fondo_lista);
+  copiar(o.factor_marca_angulo, f.factor_marca_angulo);
+  copiar(o.distancia_deteccion, g_distancia_deteccion);
+  copiar(o.distancia_nombre, g_distancia_nombre);
+  copiar(o.adaptar_color_mensaje, f.adaptar_color_mensaje);
+  copiar(o.unidad_longitud, f.unidad_longitud);
+  copiar(o.unidad_angulo, f.unidad_angulo);
+  copiar(o.pixels_por_unidad, f.pixels_por_unidad);
+  copiar(o.sistema_coordenadas, f.sistema_coordenadas);
+  copiar(o.decimales, f.decimales);
+  copiar(o.puntos_lugar, g_puntos_lugar);
+  copiar(o.ocultar_intermedios, f.ocultar_intermedios);
+  for (size_t i = 0; i < CLASES_OPCIONES.size(); ++i) {
+    copiar(o.colores[i], f.colores_clase[size_t(CLASES_OPCIONES[i])]);
+    copiar(o.estilos[i], f.estilos_clase[size_t(CLASES_OPCIONES[i])]);
+  }
+}
+
+// The values a document keeps of its own, likewise.
+template <class O, class D, class C>
+void por_cada_valor_documento(O& o, D& d, C&& copiar) {
+  copiar(o.color_fondo, d.color_fondo);
+  copiar(o.unidad_longitud, d.unidad_longitud);
+  copiar(o.unidad_angulo, d.unidad_angulo);
+  copiar(o.pixels_por_unidad, d.pixels_por_unidad);
+  copiar(o.sistema_coordenadas, d.sistema_coordenadas);
+}
+
+constexpr auto a_la_izquierda = [](auto& a, const auto& b) { a = b; };
+constexpr auto a_la_derecha = [](const auto& a, auto& b) { b = a; };
+
+}  // namespace
+
 opciones tomar_opciones(const datos_formulario& f, const Documento_zolt* d) {
   opciones o;
-  o.nombre_idioma = f.nombre_idioma;
-  o.ventana_izq = f.ventana_izq;
-  o.ventana_arriba = f.ventana_arriba;
-  o.ventana_alto = f.ventana_alto;
-  o.ventana_ancho = f.ventana_ancho;
-  o.ventana_estado = f.ventana_estado;
-  o.color_fondo = d ? d->color_fondo : f.color_fondo;
-  o.color_seleccion = f.color_seleccion;
-  o.color_ocultos = f.color_ocultos;
-  o.tamano_plano = f.tamano_plano;
-  o.ver_barra_botones = f.ver_barra_botones;
-  o.ver_barra_edicion = f.ver_barra_edicion;
-  o.ver_barra_estado = f.ver_barra_estado;
-  o.pantalla_completa = f.pantalla_completa;
-  o.ver_ocultos = f.ver_ocultos;
-  o.fuente_textos = f.fuente_textos;
-  o.fuente_nombres = f.fuente_nombres;
-  o.fuente_numeros = f.fuente_numeros;
-  o.fuente_mensajes = f.fuente_mensajes;
-  o.fuente_lista = f.fuente_lista;
-  o.color_fondo_lista = f.color_fondo_lista;
-  o.factor_marca_angulo = f.factor_marca_angulo;
-  o.distancia_deteccion = g_distancia_deteccion;
-  o.distancia_nombre = g_distancia_nombre;
-  o.adaptar_color_mensaje = f.adaptar_color_mensaje;
-  o.unidad_longitud = d ? d->unidad_longitud : f.unidad_longitud;
-  o.unidad_angulo = d ? d->unidad_angulo : f.unidad_angulo;
-  o.pixels_por_unidad = d ? d->pixels_por_unidad : f.pixels_por_unidad;
-  o.sistema_coordenadas = d ? d->sistema_coordenadas : f.sistema_coordenadas;
-  o.decimales = f.decimales;
-  o.puntos_lugar = g_puntos_lugar;
-  o.ocultar_intermedios = f.ocultar_intermedios;
-  for (size_t i = 0; i < CLASES_OPCIONES.size(); ++i) {
-    o.colores[i] = f.colores_clase[size_t(CLASES_OPCIONES[i])];
-    o.estilos[i] = f.estilos_clase[size_t(CLASES_OPCIONES[i])];
-  }
+  por_cada_campo(o, f, a_la_izquierda);
+  if (d) por_cada_valor_documento(o, *d, a_la_izquierda);
   return o;
 }
 
-void poner_opciones(const opciones& o, datos_formulario& f) {
-  f.nombre_idioma = o.nombre_idioma;
-  f.ventana_izq = o.ventana_izq;
-  f.ventana_arriba = o.ventana_arriba;
-  f.ventana_alto = o.ventana_alto;
-  f.ventana_ancho = o.ventana_ancho;
-  f.ventana_estado = o.ventana_estado;
-  f.color_fondo = o.color_fondo;
-  f.color_seleccion = o.color_seleccion;
-  f.color_ocultos = o.color_ocultos;
-  f.tamano_plano = o.tamano_plano;
-  f.ver_barra_botones = o.ver_barra_botones;
-  f.ver_barra_edicion = o.ver_barra_edicion;
-  f.ver_barra_estado = o.ver_barra_estado;
-  f.pantalla_completa = o.pantalla_completa;
-  f.ver_ocultos = o.ver_ocultos;
-  f.fuente_textos = o.fuente_textos;
-  f.fuente_nombres = o.fuente_nombres;
-  f.fuente_numeros = o.fuente_numeros;
-  f.fuente_mensajes = o.fuente_mensajes;
-  f.fuente_lista = o.fuente_lista;
-  f.color_fondo_lista = o.color_fondo_lista;
-  f.factor_marca_angulo = o.factor_marca_angulo;
-  g_distancia_deteccion = o.distancia_deteccion;
-  g_distancia_nombre = o.distancia_nombre;
-  f.adaptar_color_mensaje = o.adaptar_color_mensaje;
-  f.unidad_longitud = o.unidad_longitud;
-  f.unidad_angulo = o.unidad_angulo;
-  f.pixels_por_unidad = o.pixels_por_unidad;
-  f.sistema_coordenadas = o.sistema_coordenadas;
-  f.decimales = o.decimales;
-  g_puntos_lugar = o.puntos_lugar;
-  f.ocultar_intermedios = o.ocultar_intermedios;
-  for (size_t i = 0; i < CLASES_OPCIONES.size(); ++i) {
-    f.colores_clase[size_t(CLASES_OPCIONES[i])] = o.colores[i];
-    f.estilos_clase[size_t(CLASES_OPCIONES[i])] = o.estilos[i];
-  }
-}
+void poner_opciones(const opciones& o, datos_formulario& f) { por_cada_campo(o, f, a_la_derecha); }
 
 void poner_valores_documento(const opciones& o, Documento_zolt& d) {
-  d.color_fondo = o.color_fondo;
-  d.unidad_longitud = o.unidad_longitud;
-  d.unidad_angulo = o.unidad_angulo;
-  d.pixels_por_unidad = o.pixels_por_unidad;
-  d.sistema_coordenadas = o.sistema_coordenadas;
+  por_cada_valor_documento(o, d, a_la_derecha);
 }
 
 int FijarOpcionesPorDefecto(datos_formulario& f, Documento_zolt* d) {
@@ -269,18 +253,13 @@ int FijarOpcionesPorDefecto(datos_formulario& f, Documento_zolt* d) {
   if (d) {
     // The new-document values stay; the document takes the defaults.
     const opciones actuales = tomar_opciones(f, nullptr);
-    o.color_fondo = actuales.color_fondo;
-    o.unidad_longitud = actuales.unidad_longitud;
-    o.unidad_angulo = actuales.unidad_angulo;
-    o.pixels_por_unidad = actuales.pixels_por_unidad;
-    o.sistema_coordenadas = actuales.sistema_coordenadas;
+    por_cada_valor_documento(o, actuales, a_la_izquierda);
   }
   poner_opciones(o, f);
   if (!d) return 0;
-  const bool cambia =
-      d->color_fondo != fijas.color_fondo || d->unidad_longitud != fijas.unidad_longitud ||
-      d->unidad_angulo != fijas.unidad_angulo || d->pixels_por_unidad != fijas.pixels_por_unidad ||
-      d->sistema_coordenadas != fijas.sistema_coordenadas;
+  bool cambia = false;
+  por_cada_valor_documento(fijas, *d,
+                           [&](const auto& a, const auto& b) { cambia = cambia || a != b; });
   poner_valores_documento(fijas, *d);
   if (cambia) d->modificado = 1;
   return cambia ? 1 : 0;

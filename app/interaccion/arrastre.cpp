@@ -6,6 +6,7 @@
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/dependencias.h"
+#include "model/elementos.h"
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "model/geometria.h"
@@ -24,18 +25,8 @@ namespace {
 punto_mundo menos(punto_mundo a, punto_mundo b) { return {a.x - b.x, a.y - b.y}; }
 punto_mundo mas(punto_mundo a, punto_mundo b) { return {a.x + b.x, a.y + b.y}; }
 
-bool es_de_texto(const elem* e) {
-  switch (clase_de(e)) {
-    case CLASE_NUMERO:
-    case CLASE_FUNCION:
-    case CLASE_TABLA:
-    case CLASE_ECUACION:
-    case CLASE_COORDENADAS:
-    case CLASE_PROPIEDAD:
-    case CLASE_BOTON: return true;
-    default: return false;
-  }
-}
+// The kinds with a label font but for names, which move with their point.
+bool es_de_texto(const elem* e) { return clase_de(e) != CLASE_NOMBRE && tiene_fuente_etiqueta(e); }
 
 // Free points, texts and bitmaps move by their first point; the text-like kinds by their label.
 bool se_mueve_por_x1(const elem* e) {

@@ -235,12 +235,7 @@ void TForm1::AplicarEdicionSeleccion(int h) {
           e->color = propia->color;
         break;
       }
-      case HERR_COLOR:
-        e->color = color_paleta;
-        if (e->tipo == TIPO_TEXTO && static_cast<texto*>(e)->fuente_texto)
-          static_cast<texto*>(e)->fuente_texto->color = color_paleta;
-        e->origen_color = nullptr;
-        break;
+      case HERR_COLOR: poner_color(e, color_paleta); break;
       case HERR_COLOR_RELLENO:
         poner_color_relleno(e, color_paleta, 0);
         e->origen_color = nullptr;

@@ -44,6 +44,16 @@ int32_t tipo_de_un_punto(int h) {
                                : TIPO_CIRCUNF_CENTRO;
 }
 
+// A request of its own: the tool's request keeps its type and parents.
+elem* crear_punto_libre(punto_mundo w) {
+  peticion_construccion r;
+  limpiar_peticion(&r);
+  r.tipo = TIPO_PUNTO_LIBRE;
+  r.x1 = w.x;
+  r.y1 = w.y;
+  return crear_elemento(&r);
+}
+
 }  // namespace
 
 // ---- Shared steps ----
@@ -62,10 +72,13 @@ elem*& padre_n(int n) {
   return n == 0 ? p->padre1 : n == 1 ? p->padre2 : p->padre3;
 }
 
-std::vector<elem*> lista_de_elegidos() {
-  std::vector<elem*> v(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
-  v.push_back(nullptr);
-  return v;
+elem* completar_con_elegidos(TForm1& f) {
+  std::vector<elem*> lista(g_elegidos.begin(), g_elegidos.begin() + contar_lista(g_elegidos));
+  lista.push_back(nullptr);
+  g_lista_entradas = lista.data();
+  elem* e = f.CompletarConstruccion();
+  g_lista_entradas = nullptr;
+  return e;
 }
 
 elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
@@ -84,13 +97,7 @@ elem* TForm1::CrearPuntoEn(elem* e, int x, int y, int redibujar) {
   } else if (e) {
     p = poner_punto_en_elemento(e, nullptr, 0, w);
   } else {
-    // A request of its own: the tool's request keeps its type and parents.
-    peticion_construccion r;
-    limpiar_peticion(&r);
-    r.tipo = TIPO_PUNTO_LIBRE;
-    r.x1 = w.x;
-    r.y1 = w.y;
-    p = crear_elemento(&r);
+    p = crear_punto_libre(w);
   }
   if (redibujar) {
     g_ultimo_bajo_cursor = nullptr;
@@ -221,6 +228,12 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
   auto parar_parpadeo = [&] {
     if (TimerParpadeo) TimerParpadeo->stop();
   };
+  // Takes e as the next parent, picked and blinking.
+  auto elegir = [&](elem* e) {
+    padre_n(n) = e;
+    anotar_elegido(e);
+    parpadear();
+  };
 
   switch (h) {
     case HERR_PUNTO: {
@@ -232,12 +245,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
         poner_punto_en_elemento(c, nullptr, 1, w);
         return;
       } else {
-        peticion_construccion r;
-        limpiar_peticion(&r);
-        r.tipo = TIPO_PUNTO_LIBRE;
-        r.x1 = w.x;
-        r.y1 = w.y;
-        crear_elemento(&r);
+        crear_punto_libre(w);
       }
       evaluar_y_dibujar(Dibujo(), nullptr, 1);
       update();
@@ -299,10 +307,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
       parpadear();
       if (g_num_elegidos < 5) return;
       p->tipo = TIPO_CONICA_CINCO_PUNTOS;
-      std::vector<elem*> lista = lista_de_elegidos();
-      g_lista_entradas = lista.data();
-      CompletarConstruccion();
-      g_lista_entradas = nullptr;
+      completar_con_elegidos(*this);
       return;
     }
     case HERR_CIRCUNF_RADIO: {
@@ -351,10 +356,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
         if (n < 3) return;
         parar_parpadeo();
         p->tipo = TIPO_POLIGONO;
-        std::vector<elem*> lista = lista_de_elegidos();
-        g_lista_entradas = lista.data();
-        CompletarConstruccion();
-        g_lista_entradas = nullptr;
+        completar_con_elegidos(*this);
         return;
       }
       elem* q = punto_buscado(n < 2 ? 1 : 0);
@@ -367,9 +369,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
       if (n < 2) {
         elem* q = punto_buscado(1);
         if (!q) return;
-        padre_n(n) = q;
-        anotar_elegido(q);
-        parpadear();
+        elegir(q);
         if (n == 0) return;
         parar_parpadeo();
         for (int16_t& r : g_entradas_restantes) r = 0;
@@ -404,9 +404,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_BISECTRIZ: {
       elem* q = punto_buscado(n < 2 ? 1 : 0);
       if (!q) return;
-      padre_n(n) = q;
-      anotar_elegido(q);
-      parpadear();
+      elegir(q);
       if (n == 1 && h != HERR_BISECTRIZ) parar_parpadeo();
       if (n < 2) return;
       if (h == HERR_BISECTRIZ) {
@@ -423,9 +421,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_INTERSECCION: {
       if (!c) return;
       if (n == 0) {
-        p->padre1 = c;
-        anotar_elegido(c);
-        parpadear();
+        elegir(c);
         return;
       }
       GuardarParaDeshacer();
@@ -475,9 +471,7 @@ void TForm1::PasoHerramienta(elem* c, punto_mundo w, int x, int y) {
     case HERR_LUGAR_GEOMETRICO: {
       if (!c) return;
       if (n == 0) {
-        p->padre1 = c;
-        anotar_elegido(c);
-        parpadear();
+        elegir(c);
         for (int k : {CLASE_RECTA, CLASE_SEMIRECTA, CLASE_SEGMENTO, CLASE_POLIGONO,
                       CLASE_CIRCUNFERENCIA, CLASE_ARCO, CLASE_CONICA, CLASE_LUGAR_GEOMETRICO})
           g_entradas_restantes[k] = 0;
@@ -505,10 +499,7 @@ void TForm1::FormDblClick() {
   if (herramienta == HERR_POLIGONO && g_num_elegidos > 2) {
     if (TimerParpadeo) TimerParpadeo->stop();
     g_peticion_construccion->tipo = TIPO_POLIGONO;
-    std::vector<elem*> lista = lista_de_elegidos();
-    g_lista_entradas = lista.data();
-    CompletarConstruccion();
-    g_lista_entradas = nullptr;
+    completar_con_elegidos(*this);
     SeleccionarHerramienta(HERR_MOVER, Sel);
     return;
   }

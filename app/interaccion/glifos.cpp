@@ -20,6 +20,18 @@ QPixmap glifo_herramienta(int h) {
     p.setBrush(QColor(200, 0, 0));
     p.drawEllipse(QPointF(x, y), 2.4, 2.4);
   };
+  // A segment with both its end points.
+  auto segmento = [&](QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    punto(a.x(), a.y());
+    punto(b.x(), b.y());
+  };
+  // The centre a midpoint or a central symmetry marks.
+  auto centro = [&] {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
+  };
   p.setBrush(Qt::NoBrush);
   p.setPen(linea);
   switch (h) {
@@ -49,9 +61,7 @@ QPixmap glifo_herramienta(int h) {
     case HERR_CIRCUNF_RADIO:
       p.drawEllipse(QPointF(13, 13), 8, 8);
       p.setPen(gris);
-      p.drawLine(QPointF(2, 3), QPointF(10, 3));
-      punto(2, 3);
-      punto(10, 3);
+      segmento(QPointF(2, 3), QPointF(10, 3));
       punto(13, 13);
       break;
     case HERR_RECTA_PARALELA:
@@ -66,11 +76,7 @@ QPixmap glifo_herramienta(int h) {
       p.drawLine(QPointF(1, 16), QPointF(23, 16));
       punto(12, 8);
       break;
-    case HERR_SEGMENTO:
-      p.drawLine(QPointF(4, 18), QPointF(20, 6));
-      punto(4, 18);
-      punto(20, 6);
-      break;
+    case HERR_SEGMENTO: segmento(QPointF(4, 18), QPointF(20, 6)); break;
     case HERR_POLIGONO: {
       const QPolygonF f({{3, 18}, {9, 4}, {21, 8}, {18, 20}});
       p.drawPolygon(f);
@@ -100,12 +106,8 @@ QPixmap glifo_herramienta(int h) {
       break;
     case HERR_PUNTO_MEDIO:
       p.setPen(gris);
-      p.drawLine(QPointF(3, 18), QPointF(21, 6));
-      punto(3, 18);
-      punto(21, 6);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 160));
-      p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
+      segmento(QPointF(3, 18), QPointF(21, 6));
+      centro();
       break;
     case HERR_BISECTRIZ:
       p.setPen(gris);
@@ -116,9 +118,7 @@ QPixmap glifo_herramienta(int h) {
       break;
     case HERR_MEDIATRIZ:
       p.setPen(gris);
-      p.drawLine(QPointF(3, 12), QPointF(21, 12));
-      punto(3, 12);
-      punto(21, 12);
+      segmento(QPointF(3, 12), QPointF(21, 12));
       p.setPen(linea);
       p.drawLine(QPointF(12, 1), QPointF(12, 23));
       break;
@@ -136,19 +136,13 @@ QPixmap glifo_herramienta(int h) {
     }
     case HERR_SIMETRIA_CENTRAL:
       p.setPen(gris);
-      p.drawLine(QPointF(4, 20), QPointF(20, 4));
-      punto(4, 20);
-      punto(20, 4);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 160));
-      p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
+      segmento(QPointF(4, 20), QPointF(20, 4));
+      centro();
       break;
     case HERR_SIMETRIA_AXIAL:
       p.drawLine(QPointF(12, 1), QPointF(12, 23));
       p.setPen(gris);
-      p.drawLine(QPointF(4, 9), QPointF(20, 9));
-      punto(4, 9);
-      punto(20, 9);
+      segmento(QPointF(4, 9), QPointF(20, 9));
       break;
     case HERR_TRASLACION:
       p.drawLine(QPointF(3, 20), QPointF(19, 8));

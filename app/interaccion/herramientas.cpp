@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
@@ -157,12 +158,8 @@ void TForm1::IniciarInteraccion() {
     }
   }
 
-  TimerParpadeo = new QTimer(this);
-  TimerParpadeo->setInterval(180);
-  connect(TimerParpadeo, &QTimer::timeout, this, [this] { TimerParpadeoTimer(); });
-  TimerRetardo = new QTimer(this);
-  TimerRetardo->setInterval(50);
-  connect(TimerRetardo, &QTimer::timeout, this, [this] { TimerRetardoTimer(); });
+  TimerParpadeo = nuevo_temporizador(this, 180, [this] { TimerParpadeoTimer(); });
+  TimerRetardo = nuevo_temporizador(this, 50, [this] { TimerRetardoTimer(); });
 
   g_mostrar_info_cursor = &mostrar_info_cursor;
   g_puntero_en_lienzo = [](int32_t& x, int32_t& y) {
@@ -202,6 +199,13 @@ void TForm1::IniciarInteraccion() {
   herramienta = HERR_MOVER;
   Sel->FijarDown(true);
   FijarCursorHerramienta();
+}
+
+QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer) {
+  auto* t = new QTimer(dueno);
+  t->setInterval(ms);
+  QObject::connect(t, &QTimer::timeout, dueno, std::move(al_vencer));
+  return t;
 }
 
 void TForm1::TerminarInteraccion() {

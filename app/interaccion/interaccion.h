@@ -3,6 +3,7 @@
 #define ZOLT_VIEW_INTERACCION_INTERACCION_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +15,19 @@
 
 class LienzoQImage;
 class QImage;
+class QObject;
 class QPixmap;
+class QTimer;
+class TForm1;
 
 // The check tool the check palette chose last; a short press on its button selects it again.
 extern int32_t g_comprobacion_elegida;
 
 // Our glyph of a tool's button.
 QPixmap glifo_herramienta(int herramienta);
+
+// A timer owned by dueno that calls al_vencer every ms milliseconds once started.
+QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);
 
 // Mouse buttons and shift keys as the handlers receive them.
 enum : int { BOTON_IZQUIERDO = 0, BOTON_DERECHO = 1, BOTON_CENTRAL = 2 };
@@ -85,10 +92,11 @@ void mostrar_info_cursor(int32_t num, elem** candidatos, double x, double y);
 void fijar_cursor_elemento(elem* e);
 
 // The picked inputs shared by the steps: room for one more, picking one (without the request's
-// parents), parent n of the request, and the picked list for the factory, null-terminated.
+// parents), parent n of the request, and completing the request with the picked list as the
+// factory's inputs.
 bool hay_sitio_para_elegir();
 void anotar_elegido(elem* e);
 elem*& padre_n(int n);
-std::vector<elem*> lista_de_elegidos();
+elem* completar_con_elegidos(TForm1& f);
 
 #endif

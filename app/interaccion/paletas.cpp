@@ -50,6 +50,14 @@ QPixmap glifo_marcado(int h) {
   return g;
 }
 
+// A left press on a palette's button: the inputs start afresh and the timer opens the palette.
+void pulsar_boton_de_paleta(TForm1& f, QTimer* t) {
+  f.ReiniciarEntradas();
+  f.ver_calculadora = 0;
+  f.ver_animacion = 0;
+  if (t) t->start();
+}
+
 }  // namespace
 
 void TForm1::MarcarBotonGrupo(QPixmap& glifo) {
@@ -99,10 +107,8 @@ void TForm1::CrearPaletaComprobar() {
   B_comp_1->OnMouseDown = [this](int boton, int x, int y) { B_comp_1MouseDown(boton, x, y); };
   B_comp_1->OnMouseMove = [this](int x, int y) { B_comp_1MouseMove(x, y); };
   B_comp_1->OnMouseUp = [this](int boton, int x, int y) { B_comp_1MouseUp(boton, x, y); };
-  TimerPanelComp = new QTimer(this);
-  TimerPanelComp->setInterval(200);
+  TimerPanelComp = nuevo_temporizador(this, 200, [this] { TimerPanelCompTimer(); });
   TimerPanelComp->setSingleShot(true);
-  connect(TimerPanelComp, &QTimer::timeout, this, [this] { TimerPanelCompTimer(); });
 }
 
 void TForm1::MostrarPanelComprobar(int mostrar) {
@@ -130,10 +136,7 @@ void TForm1::B_comp_1Click() {
 
 void TForm1::B_comp_1MouseDown(int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
-  if (TimerPanelComp) TimerPanelComp->start();
+  pulsar_boton_de_paleta(*this, TimerPanelComp);
 }
 
 void TForm1::TimerPanelCompTimer() {
@@ -426,12 +429,8 @@ void TForm1::CrearPaletas() {
   B_color->OnClick = [this] { B_colorClick(); };
   B_color_relleno->OnClick = [this] { B_color_rellenoClick(); };
 
-  TimerPanelColor = new QTimer(this);
-  TimerPanelColor->setInterval(200);
-  connect(TimerPanelColor, &QTimer::timeout, this, [this] { TimerPanelColorTimer(); });
-  TimerPanelForma = new QTimer(this);
-  TimerPanelForma->setInterval(200);
-  connect(TimerPanelForma, &QTimer::timeout, this, [this] { TimerPanelFormaTimer(); });
+  TimerPanelColor = nuevo_temporizador(this, 200, [this] { TimerPanelColorTimer(); });
+  TimerPanelForma = nuevo_temporizador(this, 200, [this] { TimerPanelFormaTimer(); });
 
   // The state at start: red chosen, each shape family on its first member.
   color_paleta = 0x0000FF;
@@ -469,10 +468,7 @@ void TForm1::MostrarPanelForma(int mostrar, int familia) {
 
 void TForm1::B_colorMouseDown(BotonRapido*, int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
-  if (TimerPanelColor) TimerPanelColor->start();
+  pulsar_boton_de_paleta(*this, TimerPanelColor);
 }
 
 void TForm1::TimerPanelColorTimer() {
@@ -550,11 +546,8 @@ void TForm1::B_edit_forma_MouseDown(BotonRapido* b, int boton, int, int) {
   if (boton != BOTON_IZQUIERDO) return;
   const familia_forma* f = familia_de_boton(*this, b);
   if (!f) return;
-  ReiniciarEntradas();
-  ver_calculadora = 0;
-  ver_animacion = 0;
   familia_timer_forma = f->familia;
-  if (TimerPanelForma) TimerPanelForma->start();
+  pulsar_boton_de_paleta(*this, TimerPanelForma);
 }
 
 void TForm1::TimerPanelFormaTimer() {

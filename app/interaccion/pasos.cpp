@@ -45,6 +45,14 @@ void poner_cuentas(std::initializer_list<int> clases, int16_t valor) {
 
 void recalcular_aceptadas() { calcular_clases_aceptadas(g_clases_aceptadas, g_entradas_restantes); }
 
+// The axes into padre when there is just one set of them; false leaves them to the next click.
+bool ejes_unicos(elem*& padre) {
+  ejes* a = nullptr;
+  if (buscar_ejes(a, 1) != 1) return false;
+  padre = a;
+  return true;
+}
+
 // The element a part belongs to: an axis line's axes, a coordinate part's coordinates.
 elem* dueno_de(elem* e) {
   if (!e) return e;
@@ -257,9 +265,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         poner_cuentas({CLASE_NUMERO, CLASE_COORDENADAS}, 0);
         g_entradas_restantes[CLASE_EJES] = 1;
         recalcular_aceptadas();
-        ejes* a = nullptr;
-        if (buscar_ejes(a, 1) != 1) return;
-        p->padre3 = a;
+        if (!ejes_unicos(p->padre3)) return;
       } else if (n == 0) {
         return;
       }
@@ -417,9 +423,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         g_entradas_restantes[CLASE_EJES] = 1;
         poner_cuentas({CLASE_PUNTO, CLASE_CIRCUNFERENCIA, CLASE_RECTA, CLASE_CONICA}, 0);
         recalcular_aceptadas();
-        ejes* a = nullptr;
-        if (buscar_ejes(a, 1) != 1) return;
-        p->padre2 = a;
+        if (!ejes_unicos(p->padre2)) return;
       } else {
         if (clase_de(c) != CLASE_EJES) return;
         p->padre2 = c;
@@ -446,9 +450,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
         g_entradas_restantes[CLASE_EJES] = 1;
         g_entradas_restantes[CLASE_FUNCION] = 0;
         recalcular_aceptadas();
-        ejes* a = nullptr;
-        if (buscar_ejes(a, 1) != 1) return;
-        p->padre2 = a;
+        if (!ejes_unicos(p->padre2)) return;
       } else {
         if (clase_de(c) != CLASE_EJES) return;
         p->padre2 = c;
@@ -605,10 +607,7 @@ void TForm1::PasoHerramientaEspecial(elem* c, punto_mundo w, int x, int y) {
       p->x2 = w.x;
       p->y2 = w.y;
       p->tipo = TIPO_TABLA;
-      std::vector<elem*> lista = lista_de_elegidos();
-      g_lista_entradas = lista.data();
-      CompletarConstruccion();
-      g_lista_entradas = nullptr;
+      completar_con_elegidos(*this);
       return;
     }
 

@@ -149,11 +149,8 @@ void TForm1::AplicarEdicionElemento() {
         limpiar_tras_eliminacion();
         break;
       case HERR_COLOR:
-        e->color = color_paleta;
-        if (e->tipo == TIPO_TEXTO && static_cast<texto*>(e)->fuente_texto)
-          static_cast<texto*>(e)->fuente_texto->color = color_paleta;
+        poner_color(e, color_paleta);
         usar_color_paleta = 1;
-        e->origen_color = nullptr;
         break;
       case HERR_COLOR_RELLENO:
         poner_color_relleno(e, color_paleta, 0);

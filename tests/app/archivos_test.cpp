@@ -22,6 +22,7 @@
 #include "platform/archivos_es.h"
 #include "platform/mensajes.h"
 #include "tests/comun/bytes_archivo.h"
+#include "tests/comun/mensajes_vistos.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ class Archivos : public ::testing::Test {
   std::vector<mensaje_mostrado> vistos;
   std::string ruta(const char* nombre) const { return (dir.path() + "/" + nombre).toStdString(); }
 
-  void SetUp() override {
-    fijar_respondedor_mensajes([this](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return int{RESPUESTA_ACEPTAR};
-    });
-  }
+  void SetUp() override { anotar_mensajes(vistos); }
   void TearDown() override { fijar_respondedor_mensajes(nullptr); }
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/interaccion/interaccion.h"
@@ -21,6 +22,7 @@
 #include "model/imagen.h"
 #include "model/plano.h"
 #include "platform/lienzo_qimage.h"
+#include "tests/comun/fabrica_prueba.h"
 #include "tests/comun/lienzo_referencia.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
@@ -63,25 +65,12 @@ class ArrastreRapido : public ::testing::Test {
 
   elem* crear(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
               punto_mundo a = {}, punto_mundo b = {}, int32_t param1 = -1) {
-    peticion_construccion* p = g_peticion_construccion;
-    limpiar_peticion(p);
-    p->tipo = tipo;
-    p->padre1 = p1;
-    p->padre2 = p2;
-    p->padre3 = p3;
-    p->x1 = a.x;
-    p->y1 = a.y;
-    p->x2 = b.x;
-    p->y2 = b.y;
-    p->param1 = param1;
-    return crear_elemento(p);
+    limpiar_peticion(g_peticion_construccion);
+    return pedir_a_la_fabrica(tipo, p1, p2, p3, a, b, param1);
   }
   elem* crear_con(int32_t tipo, std::vector<elem*> entradas) {
-    entradas.push_back(nullptr);
-    g_lista_entradas = entradas.data();
-    elem* e = crear(tipo);
-    g_lista_entradas = nullptr;
-    return e;
+    limpiar_peticion(g_peticion_construccion);
+    return pedir_con_entradas(tipo, std::move(entradas));
   }
 
   // Every kind, fills, thick, dotted and dash-dot pens, arcs both ways, texts, a picture, a

@@ -20,6 +20,7 @@
 #include "platform/archivos_es.h"
 #include "platform/boton_rapido.h"
 #include "platform/mensajes.h"
+#include "tests/comun/mensajes_vistos.h"
 #include "windows/vidioma.h"
 
 namespace fs = std::filesystem;
@@ -37,10 +38,7 @@ class ElegirIdioma : public ::testing::Test {
     ASSERT_TRUE(carpeta.isValid());
     raiz = carpeta.path().toStdString() + "/";
     fs::create_directory(raiz + "languages");
-    fijar_respondedor_mensajes([this](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return int{RESPUESTA_ACEPTAR};
-    });
+    anotar_mensajes(vistos);
   }
   void TearDown() override {
     v.reset();

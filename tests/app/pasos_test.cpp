@@ -83,6 +83,18 @@ class Pasos : public VentanaDePrueba {
     return std::vector<int>(t.begin() + std::min<size_t>(size_t(desde), t.size()), t.end());
   }
   elem* ultimo() const { return d->ultimo; }
+  // Saves the document to ruta and reads it into a new one, which writes the same bytes.
+  void guardar_y_releer(const std::string& ruta) {
+    std::vector<uint8_t> uno, dos;
+    ASSERT_TRUE(escribir_documento(*d, uno));
+    ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
+    int tipo = 0;
+    v->CrearDocumento();
+    v->LeerArchivo(ruta, tipo, 0);
+    ASSERT_EQ(tipo, 1);
+    ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
+    EXPECT_EQ(uno, dos);
+  }
 
   elem *a = nullptr, *b = nullptr, *s = nullptr, *l = nullptr, *c1 = nullptr, *c2 = nullptr,
        *n1 = nullptr, *n2 = nullptr;
@@ -329,10 +341,7 @@ TEST_F(Pasos, LigarPuntoLibreFusionYRechazo) {
   EXPECT_EQ(s->padre1, centro);
   // Re-binding a point onto something built on it is refused and it stays picked.
   std::vector<mensaje_mostrado> vistos;
-  fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-    vistos.push_back(m);
-    return 1;
-  });
+  anotar_mensajes(vistos);
   clic(B.x, B.y);
   clic(0, 0);  // on the segment, now from C1's centre to B
   ASSERT_EQ(vistos.size(), 1u);
@@ -443,16 +452,8 @@ TEST_F(Pasos, ColorParametricoDeLasCoordenadasYBorrarElNumero) {
   eliminar_elemento(n1);
   EXPECT_EQ(co->origen_color, nullptr);
   v->Redibujar();
-  std::vector<uint8_t> uno, dos;
-  ASSERT_TRUE(escribir_documento(*d, uno));
   const std::string ruta = (std::filesystem::temp_directory_path() / "zolt_colpar.ZLT").string();
-  ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
-  int tipo = 0;
-  v->CrearDocumento();
-  v->LeerArchivo(ruta, tipo, 0);
-  EXPECT_EQ(tipo, 1);
-  ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
-  EXPECT_EQ(uno, dos);
+  guardar_y_releer(ruta);
   std::filesystem::remove(ruta);
 }
 
@@ -549,10 +550,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
       return 1;
     });
     std::vector<mensaje_mostrado> vistos;
-    fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return 1;
-    });
+    anotar_mensajes(vistos);
     const int n = cuantos();
     v->B_inbitmapClick();
     clic(nada.x, nada.y);
@@ -578,10 +576,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
       return 1;
     });
     std::vector<mensaje_mostrado> vistos;
-    fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-      vistos.push_back(m);
-      return 1;
-    });
+    anotar_mensajes(vistos);
     const int n = cuantos();
     v->B_inbitmapClick();
     clic(nada.x, nada.y);
@@ -597,16 +592,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
   EXPECT_TRUE(coincide_con_filtro("BMP|*.BMP|*.*|*.*", 1, "foto.bmp"));
   EXPECT_FALSE(coincide_con_filtro("BMP|*.BMP|*.*|*.*", 1, "foto.png"));
   // The picture saves and reads back.
-  std::vector<uint8_t> uno, dos;
-  ASSERT_TRUE(escribir_documento(*d, uno));
-  const std::string ruta = (dir / "con_imagen.ZLT").string();
-  ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
-  int tipo = 0;
-  v->CrearDocumento();
-  v->LeerArchivo(ruta, tipo, 0);
-  ASSERT_EQ(tipo, 1);
-  ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
-  EXPECT_EQ(uno, dos);
+  guardar_y_releer((dir / "con_imagen.ZLT").string());
   std::filesystem::remove_all(dir);
 }
 

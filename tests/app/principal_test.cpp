@@ -38,10 +38,7 @@ TEST(VentanaPrincipal, MuestraElPlanoYSeCierra) {
 
 TEST(VentanaPrincipal, UnArchivoQueNoSePuedeAbrirLoDiceClaramente) {
   std::vector<mensaje_mostrado> vistos;
-  fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
-    vistos.push_back(m);
-    return RESPUESTA_ACEPTAR;
-  });
+  anotar_mensajes(vistos);
   TForm1 v;
   EXPECT_EQ(v.AbrirArchivo("/tmp/no existe una figura.ZLT"), 0);
   ASSERT_EQ(vistos.size(), 1u);

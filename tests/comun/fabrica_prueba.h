@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "model/enganches.h"
@@ -13,6 +14,31 @@
 #include "model/formulario.h"
 #include "model/herramientas.h"
 #include "tests/comun/construccion.h"
+
+// Fills the shared request as a tool does and calls the factory.
+inline elem* pedir_a_la_fabrica(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr,
+                                elem* p3 = nullptr, punto_mundo a = {}, punto_mundo b = {},
+                                int32_t param1 = -1) {
+  peticion_construccion* p = g_peticion_construccion;
+  p->tipo = tipo;
+  p->padre1 = p1;
+  p->padre2 = p2;
+  p->padre3 = p3;
+  p->x1 = a.x;
+  p->y1 = a.y;
+  p->x2 = b.x;
+  p->y2 = b.y;
+  p->param1 = param1;
+  return crear_elemento(p);
+}
+// Types that take a list of inputs.
+inline elem* pedir_con_entradas(int32_t tipo, std::vector<elem*> entradas, elem* p1 = nullptr) {
+  entradas.push_back(nullptr);
+  g_lista_entradas = entradas.data();
+  elem* e = pedir_a_la_fabrica(tipo, p1);
+  g_lista_entradas = nullptr;
+  return e;
+}
 
 // A current document, a default options record and every factory input in its resting state,
 // all put back at the end.
@@ -49,28 +75,12 @@ struct fabrica_de_prueba : documento_de_prueba {
     g_texto_mensaje = nullptr;
   }
 
-  // Fills the shared request as a tool does and calls the factory.
   elem* crear(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
               punto_mundo a = {}, punto_mundo b = {}, int32_t param1 = -1) {
-    peticion_construccion* p = g_peticion_construccion;
-    p->tipo = tipo;
-    p->padre1 = p1;
-    p->padre2 = p2;
-    p->padre3 = p3;
-    p->x1 = a.x;
-    p->y1 = a.y;
-    p->x2 = b.x;
-    p->y2 = b.y;
-    p->param1 = param1;
-    return crear_elemento(p);
+    return pedir_a_la_fabrica(tipo, p1, p2, p3, a, b, param1);
   }
-  // Types that take a list of inputs.
   elem* crear_con(int32_t tipo, std::vector<elem*> entradas, elem* p1 = nullptr) {
-    entradas.push_back(nullptr);
-    g_lista_entradas = entradas.data();
-    elem* e = crear(tipo, p1);
-    g_lista_entradas = nullptr;
-    return e;
+    return pedir_con_entradas(tipo, std::move(entradas), p1);
   }
   elem* libre(double x, double y) {
     return crear(TIPO_PUNTO_LIBRE, nullptr, nullptr, nullptr, {x, y});

@@ -22,6 +22,7 @@
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "platform/portapapeles.h"
+#include "tests/comun/mensajes_vistos.h"
 #include "view/vista.h"
 
 // Sizes the window so that its client area, below the menu bar and above the status bar, is
