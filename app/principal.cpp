@@ -68,7 +68,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   bitmap_insertado_ = std::make_unique<TBitmap>();
   g_bitmap_insertado = bitmap_insertado_.get();
   V_calc = std::make_unique<TV_calc>();
-  V_animac = std::make_unique<TV_animac>();
+  V_animac = std::make_unique<TV_animac>(this);
   ObtenerCarpetaPrograma();
   ComponerRutaOpciones();
   cliente_ = new AreaCliente(this);
@@ -89,6 +89,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
 }
 
 TForm1::~TForm1() {
+  // No tick may run once the documents start going.
+  if (V_animac) V_animac->Terminar();
   TerminarInteraccion();
   if (Form1 == this) g_mensaje_estado = nullptr;
   VaciarPortapapeles();

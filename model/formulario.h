@@ -66,6 +66,8 @@ struct datos_formulario {
   int32_t editor_abierto = 0;
   int32_t ver_animacion = 0;
   int32_t ver_parametros = 0;
+  // The plane-moving window is open: the animation advances without redrawing.
+  int32_t moviendo_plano = 0;
   // The rubber band: in progress, a band selection made, its two corners (world).
   int32_t banda_activa = 0;
   int32_t banda_valida = 0;

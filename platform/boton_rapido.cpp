@@ -34,7 +34,7 @@ void BotonRapido::FijarDown(bool abajo) {
 }
 
 void BotonRapido::Click() {
-  FijarDown(true);
+  FijarDown(permitir_todos_arriba ? !abajo_ : true);
   if (OnClick) OnClick();
 }
 

@@ -19,6 +19,8 @@ class BotonRapido : public QToolButton {
   void FijarDown(bool abajo);
   // As a user's click: the button goes down and OnClick runs.
   void Click();
+  // A toggle: a click on the button while down puts it up.
+  bool permitir_todos_arriba = false;
 
   std::function<void()> OnClick;
   // The mouse on the button, in its own coordinates (left button 0, right 1, middle 2).

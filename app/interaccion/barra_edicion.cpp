@@ -17,6 +17,7 @@
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
 #include "view/dibujo.h"
+#include "windows/animac.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void TForm1::CrearBarraEdicion() {
 
 void TForm1::BotEditClick(const void* s) {
   ver_calculadora = 0;
-  ver_animacion = 0;
+  if (V_animac) V_animac->hide();
   banda_valida = 0;
   banda_activa = 0;
   ReiniciarEntradas();

@@ -246,7 +246,7 @@ void TForm1::SeleccionarHerramienta(int h, BotonRapido* boton) {
   if (h < 0 || h >= NUM_HERRAMIENTAS) return;
   if (h != HERR_BOTON_OCULTAR_VER) seleccionar_todo(0);
   if (h != HERR_CALCULAR && h != HERR_PARAMETRO && h != HERR_FUNCION) ver_calculadora = 0;
-  if (h != HERR_ANIMACION) ver_animacion = 0;
+  if (h != HERR_ANIMACION && V_animac) V_animac->hide();
   if (h != HERR_MACRO) macro_elegida = nullptr;
   const int anterior = herramienta;
   usar_color_paleta = anterior == HERR_COLOR && usar_color_paleta == 0 ? 1 : 0;
@@ -409,7 +409,10 @@ void TForm1::B_animClick() {
       if (!EsAnimable(e)) quitar_animado(e, d->animaciones);
     }
   }
-  ver_animacion = 1;
+  if (V_animac) {
+    V_animac->show();
+    V_animac->raise();
+  }
 }
 
 void TForm1::B_zoomClick() { SeleccionarHerramienta(HERR_ZOOM, B_zoom); }
@@ -435,7 +438,7 @@ void TForm1::B_inbitmapClick() {
 }
 
 void TForm1::B_MacConClick() {
-  ver_animacion = 0;
+  if (V_animac) V_animac->hide();
   ver_calculadora = 0;
   if (herramienta != HERR_MACRO_INICIALES && herramienta != HERR_MACRO_FINALES) {
     herramienta = HERR_MACRO;
@@ -452,7 +455,7 @@ void TForm1::B_MacConClick() {
 
 void TForm1::B_listaClick() {
   ver_calculadora = 0;
-  ver_animacion = 0;
+  if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
   Redibujar();
   // The construction list opens here once it exists.

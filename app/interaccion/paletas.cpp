@@ -25,6 +25,7 @@
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
 #include "view/dibujo.h"
+#include "windows/animac.h"
 
 int32_t g_comprobacion_elegida = HERR_COMPROBAR_PARALELISMO;
 
@@ -54,7 +55,7 @@ QPixmap glifo_marcado(int h) {
 void pulsar_boton_de_paleta(TForm1& f, QTimer* t) {
   f.ReiniciarEntradas();
   f.ver_calculadora = 0;
-  f.ver_animacion = 0;
+  if (f.V_animac) f.V_animac->hide();
   if (t) t->start();
 }
 

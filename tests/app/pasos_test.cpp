@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -357,7 +358,7 @@ TEST_F(Pasos, AnimarFusionarYMostrarLaBarraSinRestos) {
   v->B_animClick();
   clic(sobre->x1, sobre->y1);
   ASSERT_EQ(v->V_animac->elemento_actual, sobre);
-  EXPECT_GT(v->V_animac->rellenos, 0);
+  EXPECT_GT(v->V_animac->CB->count(), 0);
   v->B_redefpunClick();
   clic(sobre->x1, sobre->y1);
   clic(B.x, B.y);
