@@ -335,6 +335,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // The calculator bar and the animation bar, made once with the window.
   std::unique_ptr<TV_calc> V_calc;
   std::unique_ptr<TV_animac> V_animac;
+  BotonRapido* B_anim = nullptr;
 
   // The client area under the menu bar: the plane, with the bars over it.
   AreaCliente* Cliente() const { return cliente_; }

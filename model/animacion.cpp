@@ -167,3 +167,13 @@ void avanzar_elemento_animado(animacion& a, int32_t pixels_por_unidad) {
     default: return;
   }
 }
+
+int avanzar_animaciones(Documento_zolt* d) {
+  if (!d || contar_animados(d->animaciones) == 0) return 0;
+  d->modificado = 1;
+  for (animacion& a : d->animaciones) {
+    if (!a.elemento) break;
+    if (a.activa == 1) avanzar_elemento_animado(a, d->pixels_por_unidad);
+  }
+  return 1;
+}

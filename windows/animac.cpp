@@ -35,13 +35,7 @@ BotonRapido* boton_barra(QWidget* padre, const char* nombre, int grupo, int x,
 }  // namespace
 
 void paso_animacion() {
-  Documento_zolt* d = g_doc_actual;
-  if (!d || contar_animados(d->animaciones) == 0) return;
-  d->modificado = 1;
-  for (animacion& a : d->animaciones) {
-    if (!a.elemento) break;
-    if (a.activa == 1) avanzar_elemento_animado(a, d->pixels_por_unidad);
-  }
+  if (!avanzar_animaciones(g_doc_actual)) return;
   if (!Form1 || Form1->moviendo_plano) return;
   evaluar_y_dibujar(Form1->Dibujo(), nullptr, 1);
   Form1->update();

@@ -76,6 +76,7 @@ void TForm1::IniciarInteraccion() {
   const boton_de_barra botones[] = {
       {&Sel, HERR_MOVER, &TForm1::SelClick, 2, 33, 42, false},
       {&B_zoom, HERR_ZOOM, &TForm1::B_zoomClick, 30, 3, 28, false},
+      {&B_anim, HERR_ANIMACION, &TForm1::B_animClick, 276, 3, 28, false},
       {&B_traza, HERR_TRAZA, &TForm1::B_trazaClick, 304, 3, 28, false},
       {&B_redefpun, HERR_LIGAR_PUNTO, &TForm1::B_redefpunClick, 332, 3, 28, false},
       {&B_N_longdist, HERR_LONGITUD_DISTANCIA, &TForm1::B_N_longdistClick, 420, 3, 28, false},
