@@ -93,7 +93,7 @@ TV_animac::TV_animac(QWidget* dueno)
   UpDown_vel->setValue(1);
   UpDown_vel->setWrapping(false);
   // Only its arrows show: the number is Ed_vel's.
-  UpDown_vel->setStyleSheet("QSpinBox { color: transparent; background: transparent; }");
+  if (auto* texto = UpDown_vel->findChild<QLineEdit*>()) texto->setVisible(false);
   UpDown_vel->setFocusPolicy(Qt::NoFocus);
   connect(UpDown_vel, &QSpinBox::valueChanged, this, [this] { UpDown_velClick(); });
 

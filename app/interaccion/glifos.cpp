@@ -250,6 +250,14 @@ QPixmap glifo_herramienta(int h) {
       p.setPen(linea);
       p.drawEllipse(QPointF(18, 12), 4, 4);
       break;
+    case HERR_ANIMACION:
+      // A point running round its circle, the arrow showing the way.
+      p.setPen(linea);
+      p.drawEllipse(QPointF(12, 12), 8, 8);
+      p.drawLine(QPointF(20, 8), QPointF(20, 12));
+      p.drawLine(QPointF(20, 8), QPointF(16.5, 10));
+      punto(12 + 8 * 0.7071, 12 + 8 * 0.7071);
+      break;
     case HERR_ZOOM:
       p.drawEllipse(QPointF(10, 10), 6, 6);
       p.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
