@@ -1,6 +1,7 @@
 // The solver's cases of measures, slopes, calculations and functions, and the length unit.
 #include "model/medidas.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/calculo.h"
@@ -155,18 +156,13 @@ void evaluar_calculo_o_funcion(elem* e) {
   if (n < 0 || n > static_cast<int64_t>(fn->operandos.size()) || n + 1 > fn->num_constantes ||
       static_cast<int64_t>(fn->constantes.size()) < fn->num_constantes)
     return indefinir(e);
-  for (int64_t i = 0; i < n; ++i) {
-    const elem* o = fn->operandos[static_cast<size_t>(i)];
-    if (!o || !o->definido || (clase_de(o) != CLASE_NUMERO && o->tipo != TIPO_FUNCION))
-      return indefinir(e);
-  }
+  const EstadoOperandos estado =
+      estado_operandos_calculo(std::span(fn->operandos.data(), static_cast<size_t>(n)));
+  if (estado == OPERANDOS_NO_VALIDOS) return indefinir(e);
   fn->num_medidas = buscar_primera_funcion(fn);
-  bool con_valores = true;
-  for (int64_t i = 0; i < n; ++i) {
-    const elem* o = fn->operandos[static_cast<size_t>(i)];
-    fn->constantes[static_cast<size_t>(i) + 1] = o->x1;
-    if (o->param1 == VALOR_INDEFINIDO) con_valores = false;
-  }
+  for (int64_t i = 0; i < n; ++i)
+    fn->constantes[static_cast<size_t>(i) + 1] = fn->operandos[static_cast<size_t>(i)]->x1;
+  const bool con_valores = estado == OPERANDOS_CON_VALOR;
   // A function's values are taken when it is drawn or called; its param1 is its kind.
   if (e->tipo == TIPO_FUNCION) return;
   if (!con_valores) {
@@ -185,6 +181,32 @@ void evaluar_calculo_o_funcion(elem* e) {
     indefinir(e);
   else
     e->param1 = VALOR_INDEFINIDO;
+}
+
+EstadoOperandos estado_operandos_calculo(std::span<elem* const> operandos) {
+  EstadoOperandos r = OPERANDOS_CON_VALOR;
+  for (const elem* o : operandos) {
+    if (!o || !o->definido || (clase_de(o) != CLASE_NUMERO && o->tipo != TIPO_FUNCION))
+      return OPERANDOS_NO_VALIDOS;
+    // A function's param1 is its kind, not whether it has a value.
+    if (o->tipo != TIPO_FUNCION && o->param1 == VALOR_INDEFINIDO) r = OPERANDOS_SIN_VALOR;
+  }
+  return r;
+}
+
+int tomar_operandos_calculadora(const funcion* f) {
+  g_operandos_calculo.fill(nullptr);
+  g_funciones_calculo.fill(nullptr);
+  if (!f) return 1;
+  const size_t n =
+      std::min(static_cast<size_t>(std::max(f->num_operandos, 0)), f->operandos.size());
+  const size_t m = std::min(static_cast<size_t>(std::max(buscar_primera_funcion(f), 0)), n);
+  const size_t medidas = std::min<size_t>(m, MAX_OPERANDOS_CALCULO);
+  const size_t funciones = std::min<size_t>(n - m, MAX_FUNCIONES_CALCULO);
+  std::copy_n(f->operandos.begin(), medidas, g_operandos_calculo.begin());
+  std::copy_n(f->operandos.begin() + static_cast<std::ptrdiff_t>(m), funciones,
+              g_funciones_calculo.begin());
+  return medidas == m && funciones == n - m;
 }
 
 // ---- Measure kinds ----

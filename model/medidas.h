@@ -2,6 +2,8 @@
 #ifndef ZOLT_MODEL_MEDIDAS_H
 #define ZOLT_MODEL_MEDIDAS_H
 
+#include <span>
+
 #include "model/elementos.h"
 
 // Centimetres to the current document's length unit: 10, 1, 0.01 or 0.00001 for mm, cm, m, km.
@@ -24,6 +26,18 @@ void evaluar_valor_angulo(elem* e);
 void evaluar_pendiente(elem* e);
 // 37 and 64: the operands' values into the table; a calculation then evaluates its codes.
 void evaluar_calculo_o_funcion(elem* e);
+
+// How the operands of a calculation stand, for the evaluator and the calculator bar alike.
+enum EstadoOperandos {
+  OPERANDOS_NO_VALIDOS = 0,  // one missing, undefined, or neither a number nor a function
+  OPERANDOS_SIN_VALOR = 1,   // all valid, but a number without a value (VALOR_INDEFINIDO)
+  OPERANDOS_CON_VALOR = 2,
+};
+EstadoOperandos estado_operandos_calculo(std::span<elem* const> operandos);
+
+// The calculator's operand lists from a calculation or function: its measures, then its
+// functions, each cut to its list's room and null-terminated. 0 when some did not fit.
+int tomar_operandos_calculadora(const funcion* f);
 
 // The measure kind of a number: lengths, areas and angles by type, a calculation by the unit
 // of its result, MEDIDA_NINGUNA for anything else.
