@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 #include <vector>
 
 #include "model/copias.h"
@@ -434,6 +435,48 @@ void sustituir_elemento(elem* nuevo, elem* viejo) {
   }
   eliminar_elemento(viejo);
   if (nuevo->etiqueta) nuevo->etiqueta->padre1 = nuevo;
+}
+
+void recolocar_dependientes_sustituidos(elem* viejo, elem* nuevo) {
+  Documento_zolt* d = g_doc_actual;
+  if (!d || !viejo || !nuevo || viejo == nuevo) return;
+  for (elem* x = d->primero; x; x = x->siguiente)
+    if (x->marca && x != viejo && x != nuevo) sustituir_referencia(x, viejo, nuevo);
+  std::unordered_set<const elem*> ascendientes;
+  std::vector<const elem*> pendientes{nuevo};
+  while (!pendientes.empty()) {
+    const elem* x = pendientes.back();
+    pendientes.pop_back();
+    para_cada_referencia(x, [&](elem* r) {
+      if (r && ascendientes.insert(r).second) pendientes.push_back(r);
+    });
+  }
+  elem *cabeza = nullptr, *cola = nullptr, *movidos = nullptr, *cola_movidos = nullptr;
+  bool antes_del_nuevo = true;
+  for (elem* x = d->primero; x;) {
+    elem* sig = x->siguiente;
+    x->siguiente = nullptr;
+    const bool mover =
+        antes_del_nuevo && x->marca && x != viejo && x != nuevo && !ascendientes.count(x);
+    if (x == nuevo) antes_del_nuevo = false;
+    elem*& c = mover ? movidos : cabeza;
+    elem*& k = mover ? cola_movidos : cola;
+    if (!c)
+      c = x;
+    else
+      k->siguiente = x;
+    k = x;
+    x = sig;
+  }
+  // The moved elements go right behind nuevo, before what already stood after it.
+  if (movidos) {
+    elem* tras = nuevo->siguiente;
+    nuevo->siguiente = movidos;
+    cola_movidos->siguiente = tras;
+    if (cola == nuevo) cola = cola_movidos;
+  }
+  d->primero = cabeza;
+  d->ultimo = cola;
 }
 
 void aplicar_boton(elem* b, int bandera) {

@@ -23,6 +23,11 @@ void transformar_objeto(elem* peticion, int32_t tipo);
 // Puts nuevo in the place of viejo in everything that refers to it (viejo's dependants end up
 // after nuevo), hands over viejo's name label when nuevo has none, and deletes viejo.
 void sustituir_elemento(elem* nuevo, elem* viejo);
+// With viejo and its dependants marked and nuevo in the list: every marked element other than
+// viejo refers to nuevo in viejo's place, and those that are not ancestors of nuevo (through
+// parents and operands) move behind it, in their order. An element colouring its own ancestor
+// is marked, yet must stay before nuevo. The marks are left as they were.
+void recolocar_dependientes_sustituidos(elem* viejo, elem* nuevo);
 // From the request: the intersection points of a locus with another curve, then the reset.
 void crear_intersecciones_lugar(elem* peticion);
 
