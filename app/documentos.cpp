@@ -389,9 +389,11 @@ void TForm1::MostrarInterfazDocumento(int flag) {
     SeleccionarHerramienta(HERR_MOVER, Sel);
   }
   ActualizarTitulo();
-  for (Menu* m : {Ver1, Edicin1, M_MacCon, M_documento, M_opciones})
+  for (Menu* m : {Ver1, Edicin1, Construccin1, Numerico1, M_comp, M_MacCon, M_documento,
+                  M_opciones})
     if (m) m->FijarVisible(flag != 0);
-  for (ElementoMenu* e : {Guardar, GuardarComo, M_cerrardoc, M_cerrartodo})
+  for (ElementoMenu* e : {Guardar, GuardarComo, M_export_dib, M_cerrardoc, M_cerrartodo,
+                          Imprimir1, M_op_impresion, Pagact_hlp})
     if (e) {
       e->FijarVisible(flag != 0);
       e->FijarEnabled(flag != 0);
@@ -537,4 +539,3 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::AnadirArchivoReciente(const std::string&) {}
-void TForm1::AplicarBordeVentana() {}

@@ -3,6 +3,7 @@
 #define ZOLT_APP_PRINCIPAL_H
 
 #include <QMainWindow>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <string>
@@ -340,12 +341,64 @@ class TForm1 : public QMainWindow, public datos_formulario {
   AreaCliente* Cliente() const { return cliente_; }
   // The menus (app/menus.cpp).
   void PrepararMenus();
+  Menu* MenuPrincipal(const char* nombre, const char* caption);
   void PrepararMenuArchivo();
+  void PrepararMenuVer();
+  void PrepararMenuEdicion();
+  void PrepararMenusConstruccion();
+  void PrepararMenuAyuda();
   void PrepararMenusDocumento();
   void PrepararControlesDocumento();
   std::unique_ptr<BarraMenus> MainMenu1;
   Menu *Edicin1 = nullptr, *Ver1 = nullptr, *Archivo1 = nullptr, *M_opciones = nullptr,
-       *M_MacCon = nullptr, *M_documento = nullptr;
+       *M_MacCon = nullptr, *M_documento = nullptr, *Construccin1 = nullptr,
+       *Numerico1 = nullptr, *M_comp = nullptr, *Ayuda1 = nullptr, *M_abrir_recientes = nullptr;
+  ElementoMenu *M_export_dib = nullptr, *Imprimir1 = nullptr, *M_op_impresion = nullptr,
+               *M_borrar_recientes = nullptr, *M_PasoaPaso = nullptr, *M_lista = nullptr,
+               *MuePan1 = nullptr, *PantallaCom = nullptr, *M_zoom = nullptr, *M_anim = nullptr,
+               *BarradeBotones1 = nullptr, *BotEdit1 = nullptr, *BarrEst = nullptr;
+  ElementoMenu *M_Punto = nullptr, *M_Punto_Inter = nullptr, *M_2_div_seg = nullptr,
+               *M_Segmento = nullptr, *M_Poligono = nullptr, *M_Polireg = nullptr,
+               *M_Recta = nullptr, *M_Rayo = nullptr, *M_Recta_Para = nullptr,
+               *M_Recta_Perp = nullptr, *M_2_Sectriz = nullptr, *M_Mediatriz = nullptr,
+               *M_Conica = nullptr, *M_Circunf = nullptr, *M_Circ2pr = nullptr,
+               *M_arco3p = nullptr, *M_Angulo = nullptr, *M_Lugar_G = nullptr;
+  ElementoMenu *M_N_longdist = nullptr, *M_N_area = nullptr, *M_N_angulo = nullptr,
+               *M_N_pend = nullptr, *M_N_ejes = nullptr, *M_N_cuadricula = nullptr,
+               *M_N_ecoord = nullptr, *M_puncoord = nullptr, *M_rep_pun = nullptr,
+               *M_N_calcular = nullptr, *M_N_parametro = nullptr, *M_N_funcion = nullptr,
+               *M_N_rep_fun = nullptr;
+  ElementoMenu *M_punto_desp = nullptr, *M_Punto_Sim = nullptr, *M_simax = nullptr,
+               *M_traslacion = nullptr, *M_giro = nullptr, *M_homotecia = nullptr,
+               *M_inversion = nullptr, *M_comp_par = nullptr, *M_comp_per = nullptr,
+               *M_comp_pert = nullptr, *M_comp_3pa = nullptr, *M_comp_eq = nullptr;
+  ElementoMenu *Contenidos_hlp = nullptr, *Pagact_hlp = nullptr, *M_novedades = nullptr,
+               *AcercadeZOLT1 = nullptr;
+
+  // --- The frame (app/marco.cpp) ---
+  // A top menu opens: choosers, drags and scrolling of the plane end; the Macros menu is rebuilt.
+  void WMInitMenu();
+  // The screen changed size: surfaces, tool bars and the window follow it.
+  void WMDisplayChange();
+  void BarradeBotones1Click();
+  void BotEdit1Click();
+  void BarrEst1Click();
+  void PantallaComClick();
+  void AcercadeZOLT1Click();
+  void MuePan1Click();
+  void M_PasoaPasoClick();
+  void Salir1Click();
+  // Full screen, or the given state and frame bounds with a border.
+  void AplicarBordeVentanaCon(int estado, const QRect& marco);
+  int moviendo_plano = 0;
+  void Imprimir1Click();
+  void M_op_impresionClick();
+  void Ayuda1Click();
+  // Until the help and recent-files code joins.
+  void Contenidos_hlpClick();
+  void Pagact_hlpClick();
+  void M_novedadesClick();
+  void M_borrar_recientesClick();
   ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
                *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
                *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
@@ -458,6 +511,10 @@ extern std::string g_linea_comandos;
 
 // The one main window, reached everywhere.
 extern TForm1* Form1;
+
+// Where saved frame bounds go: kept when the top-left is on a screen, the size clamped to it;
+// else centred on the first screen.
+QRect colocacion_ventana(const QRect& guardada, const std::vector<QRect>& pantallas);
 
 // The screen placement operations over widgets.
 void ajustar_a_pantalla(QWidget* control);

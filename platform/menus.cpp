@@ -31,16 +31,19 @@ void ElementoMenu::FijarCaption(const std::string& texto) {
 }
 std::string ElementoMenu::Caption() const { return accion_->text().toStdString(); }
 
-void ElementoMenu::FijarAtajo(const QKeySequence& atajo) {
-  accion_->setShortcut(atajo);
+void ElementoMenu::FijarAtajo(const QKeySequence& atajo) { FijarAtajos({atajo}); }
+
+void ElementoMenu::FijarAtajos(const QList<QKeySequence>& atajos) {
+  accion_->setShortcuts(atajos);
   // The action's own shortcut would stay off while the item is greyed from the last opening.
   accion_->setShortcutContext(Qt::WidgetShortcut);
   if (!atajo_) {
     atajo_ = new QShortcut(dueno_->Ventana());
     atajo_->setContext(Qt::WindowShortcut);
-    QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(), [this] { Atajo_pulsado(); });
+    QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(),
+                     [this] { Atajo_pulsado(); });
   }
-  atajo_->setKey(atajo);
+  atajo_->setKeys(atajos);
 }
 QKeySequence ElementoMenu::Atajo() const { return accion_->shortcut(); }
 
@@ -62,21 +65,32 @@ void ElementoMenu::Click() {
 }
 
 void ElementoMenu::Atajo_pulsado() {
-  // A hidden item, or one of a hidden menu, takes no keys either.
-  if (!Visible() || !dueno_->Visible()) return;
-  dueno_->Abrir();
+  // A hidden item, or one of a hidden or disabled menu, takes no keys either.
+  if (!Visible() || !dueno_->AbrirCadena() || !Visible()) return;
   Click();
 }
 
-Menu::Menu(QMenuBar* barra, const std::string& caption)
-    : menu_(barra->addMenu(QString::fromStdString(caption))) {
+Menu::Menu(BarraMenus* barra, const std::string& caption)
+    : menu_(barra->Widget()->addMenu(QString::fromStdString(caption))), barra_(barra) {
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
 
 Menu::Menu(Menu* padre, const std::string& caption)
-    : menu_(padre->menu_->addMenu(QString::fromStdString(caption))) {
+    : menu_(padre->menu_->addMenu(QString::fromStdString(caption))), padre_(padre) {
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
+
+bool Menu::AbrirCadena() {
+  if (!Visible()) return false;
+  if (padre_ && !padre_->AbrirCadena()) return false;
+  por_atajo_ = true;
+  Abrir();
+  por_atajo_ = false;
+  return Visible() && Enabled();
+}
+
+void Menu::FijarEnabled(bool si) { menu_->menuAction()->setEnabled(si); }
+bool Menu::Enabled() const { return menu_->menuAction()->isEnabled(); }
 
 Menu::~Menu() = default;
 
@@ -150,6 +164,7 @@ ElementoMenu* Menu::Anadir(const std::string& caption, std::function<void()> cli
 QAction* Menu::Separador() { return menu_->addSeparator(); }
 
 void Menu::Abrir() {
+  if (barra_ && !por_atajo_ && barra_->AlAbrirMenu) barra_->AlAbrirMenu();
   if (OnClick) OnClick();
 }
 
@@ -161,6 +176,6 @@ QWidget* Menu::Ventana() const {
 BarraMenus::BarraMenus(QMainWindow* ventana) : barra_(ventana->menuBar()) {}
 
 Menu* BarraMenus::Anadir(const std::string& caption) {
-  menus_.push_back(std::make_unique<Menu>(barra_, caption));
+  menus_.push_back(std::make_unique<Menu>(this, caption));
   return menus_.back().get();
 }

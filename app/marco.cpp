@@ -1,0 +1,178 @@
+// The main window's frame: the bar toggles, full screen, the window's place on the screen, the
+// modal launchers and what runs as a menu opens.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/principal.h"
+#include "model/documento.h"
+#include "model/enganches.h"
+#include "model/evaluador.h"
+#include "model/herramientas.h"
+#include "model/textos_fijos.h"
+#include "platform/boton_rapido.h"
+#include "platform/lienzo_qimage.h"
+#include "platform/mensajes.h"
+#include "platform/menus.h"
+#include "view/deteccion.h"
+#include "view/dibujo.h"
+#include "view/vista.h"
+
+namespace {
+
+void alternar(int32_t& opcion, QWidget* barra, ElementoMenu* item) {
+  opcion = opcion ? 0 : 1;
+  if (barra) barra->setVisible(opcion != 0);
+  if (item) item->FijarChecked(opcion != 0);
+}
+
+}  // namespace
+
+QRect colocacion_ventana(const QRect& guardada, const std::vector<QRect>& pantallas) {
+  if (pantallas.empty()) return guardada;
+  for (const QRect& p : pantallas) {
+    if (guardada.width() <= 0 || guardada.height() <= 0) break;
+    if (!p.contains(guardada.topLeft())) continue;
+    const int ancho = std::min(guardada.width(), p.width());
+    const int alto = std::min(guardada.height(), p.height());
+    // Clamped to the screen that holds its corner, it stays reachable.
+    const int izq = std::min(guardada.left(), p.right() + 1 - ancho);
+    const int arriba = std::min(guardada.top(), p.bottom() + 1 - alto);
+    return QRect(izq, arriba, ancho, alto);
+  }
+  const QRect& p = pantallas.front();
+  const int ancho =
+      guardada.width() > 0 ? std::min(guardada.width(), p.width()) : p.width() * 3 / 4;
+  const int alto =
+      guardada.height() > 0 ? std::min(guardada.height(), p.height()) : p.height() * 3 / 4;
+  return QRect(p.left() + (p.width() - ancho) / 2, p.top() + (p.height() - alto) / 2, ancho, alto);
+}
+
+namespace {
+
+std::vector<QRect> pantallas_disponibles() {
+  std::vector<QRect> v;
+  for (const QScreen* s : QGuiApplication::screens()) v.push_back(s->availableGeometry());
+  return v;
+}
+
+// The frame's bounds, as saved: restoring them never grows the window.
+void colocar(QWidget* w, const QRect& marco) {
+  const QRect r = colocacion_ventana(marco, pantallas_disponibles());
+  const QRect f = w->frameGeometry(), g = w->geometry();
+  const int bordes_ancho = f.width() - g.width(), bordes_alto = f.height() - g.height();
+  w->move(r.topLeft());
+  w->resize(std::max(r.width() - bordes_ancho, 1), std::max(r.height() - bordes_alto, 1));
+}
+
+}  // namespace
+
+void TForm1::WMInitMenu() {
+  g_un_candidato = 0;
+  g_varios_candidatos = 0;
+  dibujar_construccion(Dibujo(), nullptr);
+  update();
+  g_desplazando_vista = 0;
+  g_arrastrando = 0;
+  FijarCursorHerramienta();
+  ConstruirMenuMacros();
+}
+
+void TForm1::BarradeBotones1Click() {
+  alternar(ver_barra_botones, Panel1, BarradeBotones1);
+  ColocarBarrasDesplazamiento();
+  update();
+}
+
+void TForm1::BotEdit1Click() {
+  alternar(ver_barra_edicion, Panel2, BotEdit1);
+  ColocarBarrasDesplazamiento();
+  update();
+}
+
+void TForm1::BarrEst1Click() {
+  alternar(ver_barra_estado, StatusBar1, BarrEst);
+  ColocarBarrasDesplazamiento();
+  update();
+}
+
+void TForm1::PantallaComClick() {
+  SeleccionarHerramienta(HERR_MOVER, Sel);
+  pantalla_completa = pantalla_completa ? 0 : 1;
+  if (PantallaCom) PantallaCom->FijarChecked(pantalla_completa != 0);
+  if (pantalla_completa) {
+    const QRect f = frameGeometry();
+    limites_ventana = {f.left(), f.top(), f.width(), f.height(),
+                       isMaximized()   ? 2
+                       : isMinimized() ? 1
+                                       : 0};
+  }
+  AplicarBordeVentanaCon(limites_ventana.estado,
+                         QRect(limites_ventana.izquierda, limites_ventana.arriba,
+                               limites_ventana.ancho, limites_ventana.alto));
+}
+
+void TForm1::AplicarBordeVentana() {
+  AplicarBordeVentanaCon(ventana_estado,
+                         QRect(ventana_izq, ventana_arriba, ventana_ancho, ventana_alto));
+}
+
+void TForm1::AplicarBordeVentanaCon(int estado, const QRect& marco) {
+  const bool visible = isVisible();
+  const bool sin_borde = pantalla_completa != 0;
+  if (bool(windowFlags() & Qt::FramelessWindowHint) != sin_borde) {
+    // Changing the flags hides the window: it is shown again before it is placed.
+    setWindowFlag(Qt::FramelessWindowHint, sin_borde);
+    if (visible) show();
+  }
+  if (sin_borde) {
+    if (const QScreen* s = screen()) setGeometry(s->geometry());
+  } else if (estado == 2) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    setWindowState(Qt::WindowNoState);
+    colocar(this, marco);
+  }
+  RellenarComboDocumentos();
+}
+
+void TForm1::AcercadeZOLT1Click() {
+  const bool parpadeo = TimerParpadeo && TimerParpadeo->isActive();
+  if (parpadeo) TimerParpadeo->stop();
+  dibujar_construccion(Dibujo(), nullptr);
+  update();
+  // The about box comes with its window.
+  if (parpadeo) TimerParpadeo->start();
+}
+
+void TForm1::MuePan1Click() {
+  const bool parpadeo = TimerParpadeo && TimerParpadeo->isActive();
+  if (parpadeo) TimerParpadeo->stop();
+  dibujar_construccion(Dibujo(), nullptr);
+  update();
+  moviendo_plano = 1;
+  // The plane-moving window comes with its window.
+  moviendo_plano = 0;
+  if (parpadeo) TimerParpadeo->start();
+}
+
+void TForm1::M_PasoaPasoClick() {
+  if (contar_visibles() < 1) {
+    MostrarMensaje(this, texto_mensaje(1010), "ZOLT", ICONO_INFORMACION);
+    return;
+  }
+  SeleccionarHerramienta(HERR_MOVER, Sel);
+  dibujar_construccion(Dibujo(), nullptr);
+  update();
+  // The replay bar comes with its window.
+}
+
+void TForm1::Salir1Click() { close(); }
+void TForm1::Imprimir1Click() {}
+void TForm1::M_op_impresionClick() {}
+void TForm1::Ayuda1Click() {}
+void TForm1::Contenidos_hlpClick() {}
+void TForm1::Pagact_hlpClick() {}
+void TForm1::M_novedadesClick() {}
+void TForm1::M_borrar_recientesClick() {}
