@@ -389,6 +389,7 @@ void TForm1::MostrarInterfazDocumento(int flag) {
     SeleccionarHerramienta(HERR_MOVER, Sel);
   }
   ActualizarTitulo();
+  MostrarBarrasDesplazamiento(flag != 0);
   for (Menu* m : {Ver1, Edicin1, Construccin1, Numerico1, M_comp, M_MacCon, M_documento,
                   M_opciones})
     if (m) m->FijarVisible(flag != 0);

@@ -2,9 +2,12 @@
 // modal launchers and what runs as a menu opens.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/area_cliente.h"
 #include "app/principal.h"
 #include "model/documento.h"
 #include "model/enganches.h"
@@ -176,3 +179,111 @@ void TForm1::Contenidos_hlpClick() {}
 void TForm1::Pagact_hlpClick() {}
 void TForm1::M_novedadesClick() {}
 void TForm1::M_borrar_recientesClick() {}
+
+void TForm1::CrearBarrasDesplazamiento() {
+  struct barra {
+    QWidget** panel;
+    QScrollBar** sb;
+    const char* nombre_panel;
+    const char* nombre;
+    Qt::Orientation o;
+    void (TForm1::*desplazar)(int);
+  };
+  const barra barras[] = {
+      {&Panel_bv, &SB_v, "Panel_bv", "SB_v", Qt::Vertical, &TForm1::SB_vScroll},
+      {&Panel_bh, &SB_h, "Panel_bh", "SB_h", Qt::Horizontal, &TForm1::SB_hScroll},
+  };
+  for (const barra& b : barras) {
+    auto* p = new QWidget(Cliente());
+    p->setObjectName(b.nombre_panel);
+    p->setAutoFillBackground(true);
+    p->hide();
+    auto* s = new QScrollBar(b.o, p);
+    s->setObjectName(b.nombre);
+    s->setRange(0, MAX_BARRA_DESPLAZAMIENTO);
+    s->setPageStep(100);
+    s->setSingleStep(10);
+    s->setFocusPolicy(Qt::NoFocus);
+    // Only the user's moves scroll: a position set from the view must not mark the document.
+    connect(s, &QAbstractSlider::actionTriggered, this, [this, s, f = b.desplazar](int accion) {
+      if (accion != QAbstractSlider::SliderNoAction) (this->*f)(s->sliderPosition());
+    });
+    *b.panel = p;
+    *b.sb = s;
+  }
+}
+
+void TForm1::ColocarBarrasDesplazamiento() {
+  if (!Panel_bv || !Panel_bh || !Cliente()) return;
+  const int ancho = Cliente()->width(), h = Cliente()->height();
+  const int arriba = Panel1 && Panel1->isVisible() ? Panel1->height() : 0;
+  const int grosor = 16;
+  Panel_bv->setGeometry(ancho - grosor, arriba, grosor, std::max(h - arriba, 0));
+  const bool edicion = Panel2 && Panel2->isVisible();
+  const int izq = edicion ? Panel2->width() : 0;
+  Panel_bh->setGeometry(izq, h - grosor, std::max(ancho - grosor - izq + 1, 0), grosor);
+  SB_h->setGeometry(0, 0, std::max(Panel_bh->width() - 1, 0), grosor);
+  // A square is left free at the bottom, where the two bars meet.
+  SB_v->setGeometry(0, 0, grosor, std::max(Panel_bv->height() - grosor - 1, 0));
+  Panel_bv->raise();
+  Panel_bh->raise();
+  MoverBarrasDesplazamiento();
+  update();
+}
+
+void TForm1::MoverBarrasDesplazamiento() {
+  for (auto [s, p] : {std::pair{SB_h, posicion_barra_h}, std::pair{SB_v, posicion_barra_v}}) {
+    if (!s || s->value() == p) continue;
+    const QSignalBlocker quieta(s);
+    s->setValue(p);
+  }
+}
+
+void TForm1::MostrarBarrasDesplazamiento(bool si) {
+  if (Panel_bv) Panel_bv->setVisible(si);
+  if (Panel_bh) Panel_bh->setVisible(Panel_bv && Panel_bv->isVisibleTo(Cliente()));
+  ColocarBarrasDesplazamiento();
+}
+
+namespace {
+
+// What a move of the visible window leaves to redo.
+void tras_desplazar(TForm1& f, Documento_zolt* d) {
+  fijar_vista(d, 0);
+  f.banda_valida = 0;
+  f.banda_activa = 0;
+  if (capa_trazas_en_uso()) borrar_fondo(f.CapaTrazas());
+  // Such loci sample only the grid nodes in view.
+  if (hay_lugar_de_cuadricula(d->primero))
+    evaluar_y_dibujar(f.Dibujo(), nullptr, 0);
+  else
+    dibujar_construccion(f.Dibujo(), nullptr);
+  f.update();
+}
+
+// A plane no larger than the client area has no room to scroll: never backwards.
+double recorrido(double plano, int cliente) { return std::max(plano - cliente, 0.0); }
+
+}  // namespace
+
+void TForm1::SB_hScroll(int p) {
+  Documento_zolt* d = g_doc_actual;
+  if (!d) return;
+  d->modificado = 1;
+  const double h = tamano_plano / 2;
+  d->izquierda = -h + recorrido(tamano_plano, ancho_cliente) * p / MAX_BARRA_DESPLAZAMIENTO;
+  d->derecha = d->izquierda + ancho_pantalla * g_escala_dibujo;
+  posicion_barra_h = p;
+  tras_desplazar(*this, d);
+}
+
+void TForm1::SB_vScroll(int p) {
+  Documento_zolt* d = g_doc_actual;
+  if (!d) return;
+  d->modificado = 1;
+  const double h = tamano_plano / 2;
+  d->arriba = h - recorrido(tamano_plano, alto_cliente) * p / MAX_BARRA_DESPLAZAMIENTO;
+  d->abajo = d->arriba - alto_pantalla * g_escala_dibujo;
+  posicion_barra_v = p;
+  tras_desplazar(*this, d);
+}

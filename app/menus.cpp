@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 
 #include "app/principal.h"
@@ -83,6 +84,13 @@ void TForm1::PrepararMenus() {
   for (ElementoMenu* e : {M_comp_par, M_comp_per, M_comp_pert, M_comp_eq, M_comp_3pa})
     e->OnClick = [this, e] { M_compClick(e->Tag); };
   PrepararControlesDocumento();
+  if (StatusBar1) {
+    QFont f("Arial");
+    f.setPixelSize(13);
+    f.setBold(true);
+    StatusBar1->setFont(f);
+    StatusBar1->setFixedHeight(18);
+  }
 }
 
 Menu* TForm1::MenuPrincipal(const char* nombre, const char* caption) {

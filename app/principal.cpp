@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   TomarMedidas();
   // Cursors, the bars and the construction request's tables.
   IniciarInteraccion();
+  CrearBarrasDesplazamiento();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);
   };
@@ -123,6 +124,7 @@ void TForm1::FormPaint() {
 
 void TForm1::FormPaint(const QRect& expuesta) {
   if (!cliente_) return;
+  MoverBarrasDesplazamiento();
   QPainter p(cliente_);
   const punto_pantalla o = ObtenerOrigenLienzo();
   const QRect plano =

@@ -36,6 +36,7 @@ class QTimer;
 class QPaintEvent;
 class QPixmap;
 class QResizeEvent;
+class QScrollBar;
 class QShowEvent;
 class QWidget;
 
@@ -391,6 +392,16 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // Full screen, or the given state and frame bounds with a border.
   void AplicarBordeVentanaCon(int estado, const QRect& marco);
   int moviendo_plano = 0;
+  // The scroll bars over the plane's right and bottom edges; they move the visible window.
+  QWidget *Panel_bv = nullptr, *Panel_bh = nullptr;
+  QScrollBar *SB_h = nullptr, *SB_v = nullptr;
+  void CrearBarrasDesplazamiento();
+  void SB_hScroll(int posicion);
+  void SB_vScroll(int posicion);
+  // The bars to the view's positions, without a scroll of their own.
+  void MoverBarrasDesplazamiento();
+  // Panel_bh follows Panel_bv.
+  void MostrarBarrasDesplazamiento(bool si);
   void Imprimir1Click();
   void M_op_impresionClick();
   void Ayuda1Click();
