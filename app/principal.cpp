@@ -125,6 +125,7 @@ void TForm1::FormPaint() {
 void TForm1::FormPaint(const QRect& expuesta) {
   if (!cliente_) return;
   MoverBarrasDesplazamiento();
+  MarcarModificado();
   QPainter p(cliente_);
   const punto_pantalla o = ObtenerOrigenLienzo();
   const QRect plano =

@@ -62,6 +62,8 @@ class TForm1 : public QMainWindow, public datos_formulario {
   int CerrarDocumentoActual(int activar);
   void MostrarInterfazDocumento(int flag);
   void ActualizarTitulo();
+  // The title's modified mark follows the current document; checked at each repaint.
+  void MarcarModificado();
   std::string ObtenerTituloArchivo(const std::string& ruta) const;
   std::string ObtenerTituloDocumento(const Documento_zolt* d) const;
   static std::string ObtenerDirectorioActual();

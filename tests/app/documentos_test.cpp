@@ -78,7 +78,12 @@ class Documentos : public VentanaDePrueba {
     QApplication::processEvents();
   }
   int abiertos() const { return contar_lista(g_documentos); }
-  std::string titulo() const { return v->windowTitle().toStdString(); }
+  // As the title bar shows it, the modified mark resolved.
+  std::string titulo() const {
+    QString t = v->windowTitle();
+    return t.replace("[*][*]", "\x01").replace("[*]", v->isWindowModified() ? "*" : "").replace(
+        "\x01", "[*]").toStdString();
+  }
   // The three views of the list agree: g_documentos, the menu's items after the fixed eight and
   // the combo's entries.
   void comprobar_vistas() {
