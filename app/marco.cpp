@@ -18,6 +18,7 @@
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
+#include "platform/pantalla.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
@@ -286,4 +287,29 @@ void TForm1::SB_vScroll(int p) {
   d->abajo = d->arriba - alto_pantalla * g_escala_dibujo;
   posicion_barra_v = p;
   tras_desplazar(*this, d);
+}
+
+void TForm1::DimensionarMapaDeBits(LienzoQImage& mapa) {
+  const QSize p = tamano_pantalla();
+  mapa.Redimensionar(p.width() + 1, p.height() + 1, mapa.papel == PAPEL_TRAZAS ? 0 : color_fondo);
+  if (g_doc_actual) borrar_fondo(mapa);
+}
+
+void TForm1::WMDisplayChange() {
+  const QSize p = tamano_pantalla();
+  if (p.width() == Dibujo().Ancho() - 1 && p.height() == Dibujo().Alto() - 1) return;
+  ancho_pantalla = p.width();
+  alto_pantalla = p.height();
+  DimensionarMapaDeBits(Dibujo());
+  DimensionarMapaDeBits(CapaTrazas());
+  DisponerBotones();
+  FormResize();
+  if (width() > p.width() || height() > p.height())
+    resize(std::min(width(), p.width()), std::min(height(), p.height()));
+  RellenarComboDocumentos();
+}
+
+void TForm1::DisponerBotones() {
+  // The glyph size of the family buttons follows the screen.
+  ColocarBarras();
 }

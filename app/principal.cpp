@@ -17,6 +17,7 @@
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "platform/menus.h"
+#include "platform/pantalla.h"
 #include "view/arrastre_rapido.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
@@ -29,11 +30,6 @@ TForm1* Form1 = nullptr;
 std::string g_linea_comandos;
 
 namespace {
-
-QSize tamano_pantalla() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->size() : QSize(1024, 768);
-}
 
 rectangulo_control rectangulo_de(const QWidget* w) {
   const QRect r = w->geometry();
@@ -76,6 +72,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   TomarMedidas();
   // Cursors, the bars and the construction request's tables.
   IniciarInteraccion();
+  al_cambiar_pantalla(this, [this] { WMDisplayChange(); });
   CrearBarrasDesplazamiento();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);

@@ -383,6 +383,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void WMInitMenu();
   // The screen changed size: surfaces, tool bars and the window follow it.
   void WMDisplayChange();
+  // Screen-sized plus one pixel each way; cleared when a document exists.
+  void DimensionarMapaDeBits(LienzoQImage& mapa);
+  // The tool bars' layout for the screen's width.
+  void DisponerBotones();
   void BarradeBotones1Click();
   void BotEdit1Click();
   void BarrEst1Click();

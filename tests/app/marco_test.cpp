@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
+#include "platform/pantalla.h"
 #include "tests/comun/ventana_prueba.h"
 
 namespace {
@@ -94,6 +96,37 @@ TEST_F(Marco, PantallaCompletaIdaYVuelta) {
   EXPECT_TRUE(v->isVisible());
   // Saved and restored as frame bounds: the window does not grow.
   EXPECT_EQ(v->frameGeometry().size(), antes.size());
+}
+
+}  // namespace
+
+namespace {
+
+class CambioPantalla : public Marco {
+ protected:
+  void TearDown() override {
+    fijar_tamano_pantalla_prueba({});
+    Marco::TearDown();
+  }
+};
+
+TEST_F(CambioPantalla, ElMismoTamanoNoCambiaNadaYUnoMenorAjusta) {
+  fijar_tamano_pantalla_prueba(QSize(1280, 1024));
+  v->showNormal();
+  v->setGeometry(20, 30, 1100, 900);
+  QApplication::processEvents();
+  const QRect antes = v->geometry();
+  fijar_tamano_pantalla_prueba(QSize(1280, 1024));
+  EXPECT_EQ(v->geometry(), antes);
+  EXPECT_EQ(v->Dibujo().Ancho(), 1281);
+  EXPECT_EQ(v->Dibujo().Alto(), 1025);
+  fijar_tamano_pantalla_prueba(QSize(800, 600));
+  QApplication::processEvents();
+  EXPECT_EQ(v->Dibujo().Ancho(), 801);
+  EXPECT_EQ(v->CapaTrazas().Alto(), 601);
+  EXPECT_EQ(v->ancho_pantalla, 800);
+  EXPECT_LE(v->width(), 800);
+  EXPECT_LE(v->height(), 600);
 }
 
 }  // namespace
