@@ -3,6 +3,7 @@
 #define ZOLT_APP_PRINCIPAL_H
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +25,10 @@ class lector_binario;
 struct estado_lectura;
 class LienzoQImage;
 class MenuEmergente;
+class QAction;
 class QLabel;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QStatusBar;
 class QTimer;
@@ -340,6 +343,35 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::string mensaje_cursor;
   std::unique_ptr<MenuEmergente> menu_candidatos;
   std::vector<elem*> candidatos_menu;
+
+  // --- Recent files and the last directory (app/recientes.cpp) ---
+  // Puts a path on top of the recent list and refreshes its menu.
+  void AnadirArchivoReciente(const std::string& ruta);
+  // Fills the menu with the recent items, or the disabled title alone while the list is empty;
+  // the menu is kept and refilled whenever the list changes.
+  void RellenarMenuRecientes(QMenu* m);
+  void ArchivoRecienteClick(int posicion);
+  void M_borrar_recientesClick();
+  void CargarArchivosRecientes();
+  void GuardarArchivosRecientes();
+  void RestaurarUltimaCarpeta();
+  void GuardarUltimaCarpeta();
+  // The paths as their bytes, the newest first.
+  std::vector<std::string> archivos_recientes;
+  QPointer<QMenu> menu_recientes;
+  QPointer<QAction> item_titulo_recientes;
+  std::vector<QPointer<QAction>> items_recientes;
+
+  // --- Help (app/ayuda.cpp) ---
+  // Topic -1 is the table of contents.
+  void MostrarAyuda(QWidget* ventana, int tema);
+  // 1 when the viewer is loaded.
+  int CargarAyudaHtml();
+  // Closes the help windows and unloads the viewer.
+  void CerrarAyudaHtml();
+  void Pagact_hlpClick();
+  void Contenidos_hlpClick();
+  void M_novedadesClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
