@@ -32,7 +32,9 @@ std::string caption_reciente(int posicion, const std::string& ruta) {
   std::string c = "&" + std::to_string(posicion) + " ";
   for (char ch : texto_desde_archivo(ruta)) {
     if (ch == '&') c += '&';
-    c += ch;
+    // A tab would start the shortcut column and a line break a second line.
+    const bool control = (ch >= 0 && ch < 0x20) || ch == 0x7f;
+    c += control ? '?' : ch;
   }
   return c;
 }

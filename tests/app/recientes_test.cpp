@@ -64,6 +64,7 @@ TEST(ListaRecientes, CaptionsEscapeTheAmpersandForDisplayOnly) {
   EXPECT_EQ(caption_reciente(9, "/tmp/R&D & co/x&.ZLT"), "&9 /tmp/R&&D && co/x&&.ZLT");
   // Not UTF-8: shown as Windows-1252.
   EXPECT_EQ(caption_reciente(1, "/tmp/a\xf1o"), "&1 /tmp/a\xc3\xb1o");
+  EXPECT_EQ(caption_reciente(2, "/tmp/a\tb\nc\x7f.ZLT"), "&2 /tmp/a?b?c?.ZLT");
 }
 
 TEST(ListaRecientes, RegistryValuesThatCanNameAFile) {
