@@ -205,6 +205,24 @@ TEST_F(Recientes, ClearingEmptiesTheMenuAndTheRegistryAndCloseWritesNothing) {
   EXPECT_EQ(textos_menu(), lista{"Archivos recientes"});
 }
 
+TEST_F(Recientes, TheTitleFollowsTheLanguage) {
+  std::filesystem::create_directory(raiz + "/languages");
+  std::filesystem::copy_file(std::string(ZOLT_IDIOMAS) + "/English.lng",
+                             raiz + "/languages/English.lng");
+  v->carpeta_programa = raiz + "/";
+  // A menu of the window's, as the frame's submenu is.
+  QMenu* m = new QMenu(v.get());
+  v->RellenarMenuRecientes(m);
+  ASSERT_EQ(v->CargarIdioma("English"), 1);
+  ASSERT_TRUE(v->item_titulo_recientes);
+  EXPECT_EQ(v->item_titulo_recientes->text().toStdString(), "Recent files");
+  v->AnadirArchivoReciente("/tmp/a.ZLT");
+  v->M_borrar_recientesClick();
+  ASSERT_EQ(m->actions().size(), 1);
+  EXPECT_EQ(m->actions()[0]->text().toStdString(), "Recent files");
+  EXPECT_FALSE(m->actions()[0]->isEnabled());
+}
+
 TEST_F(Recientes, HostileRegistryValuesAreLeftOut) {
   QSettings s(QString::fromStdString(raiz + "/registro.ini"), QSettings::IniFormat);
   const QString k = "Software/ZOLT/ZOLT3/Recent Files/File";
