@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mensaje: %s\n", m.texto.c_str());
       return int{RESPUESTA_ACEPTAR};
     });
+  g_linea_comandos = ruta;
   auto* ventana = new TForm1();
+  // The first start ended without a language: the program ends before its loop.
+  if (ventana->terminar_tras_inicio) {
+    delete ventana;
+    return 0;
+  }
   ventana->show();
-  if (!ruta.empty()) ventana->AbrirArchivoDeInicio(ruta);
   int r = 0;
   if (salir_al_iniciar) {
     QApplication::processEvents();

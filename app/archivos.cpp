@@ -26,11 +26,6 @@ contexto_lectura contexto_de(const datos_formulario& f) {
   return c;
 }
 
-void quitar_de_documentos(Documento_zolt* d) {
-  auto fin = std::remove(g_documentos.begin(), g_documentos.end(), d);
-  std::fill(fin, g_documentos.end(), nullptr);
-}
-
 }  // namespace
 
 int TForm1::GuardarArchivoDocumento(const std::string& ruta) {
@@ -73,78 +68,6 @@ elem* TForm1::LeerArchivo(const std::string& ruta, int& tipo, int modo, int* fal
   tipo = leido;
   if (leido == ARCHIVO_MACRO) return d->macros[static_cast<size_t>(contar_macros(*d) - 1)].lista;
   return d->primero;
-}
-
-int TForm1::AbrirArchivo(const std::string& ruta) {
-  // As a new document does: the move tool with its accepted kinds, from the first move.
-  SeleccionarHerramienta(HERR_MOVER, Sel);
-  int fallo = ARCHIVO_BIEN;
-  const int tipo = LeerTipoArchivo(ruta, &fallo);
-  auto rechazar = [&] {
-    MostrarMensaje(this, mensaje_de_apertura(fallo, ruta), "ZOLT", ICONO_ERROR);
-  };
-  if (tipo == 0) {
-    rechazar();
-    return 0;
-  }
-  Documento_zolt* antes = g_doc_actual;
-  Documento_zolt* nuevo = nullptr;
-  if (tipo == ARCHIVO_DOCUMENTO) {
-    const int n = contar_lista(g_documentos);
-    if (n >= MAX_DOCUMENTOS) {
-      MostrarMensaje(this, texto_mensaje(1099), "ZOLT", ICONO_ERROR);
-      return 0;
-    }
-    for (int i = 0; i < n; ++i) {
-      Documento_zolt* abierto = g_documentos[static_cast<size_t>(i)];
-      if (abierto->ruta != ruta) continue;
-      g_doc_actual = abierto;
-      fijar_vista(abierto, 1);
-      Redibujar();
-      return 0;
-    }
-    nuevo = new Documento_zolt{};
-    nuevo->color_fondo = color_fondo;
-    g_documentos[static_cast<size_t>(n)] = nuevo;
-    g_doc_actual = nuevo;
-  } else if (!g_doc_actual) {
-    CrearDocumento();
-  }
-  int leido = 0;
-  LeerArchivo(ruta, leido, 0, &fallo);
-  if (leido == ARCHIVO_DOCUMENTO) {
-    Documento_zolt* d = g_doc_actual;
-    d->ruta = ruta;
-    d->modificado = d->copia_modificado = d->deshacer_disponible = 0;
-    d->num_pegados = 0;
-    borrar_fondo(CapaTrazas());
-    fijar_vista(d, 1);
-    evaluar_y_dibujar(Dibujo(), nullptr, 0);
-    update();
-  } else if (leido == ARCHIVO_MACRO) {
-    g_doc_actual->modificado = 1;
-  } else {
-    rechazar();
-    if (nuevo) {
-      quitar_de_documentos(nuevo);
-      cerrar_documento(nuevo);
-      g_doc_actual = antes;
-      if (antes) fijar_vista(antes, 1);
-      Redibujar();
-    }
-  }
-  return leido;
-}
-
-int TForm1::AbrirArchivoDeInicio(const std::string& ruta) {
-  Documento_zolt* inicial = g_documentos[1] ? nullptr : g_documentos[0];
-  const int r = AbrirArchivo(ruta);
-  if (r == ARCHIVO_DOCUMENTO && inicial && inicial != g_doc_actual && inicial->ruta.empty() &&
-      !inicial->modificado && !inicial->primero && contar_macros(*inicial) == 0) {
-    quitar_de_documentos(inicial);
-    cerrar_documento(inicial);
-  }
-  return r;
 }
 
 void TForm1::LiberarMacrosDocumento(Documento_zolt* d) { ::LiberarMacrosDocumento(d); }

@@ -2,14 +2,20 @@
 #include "app/opciones.h"
 
 #include <QCoreApplication>
+#include <QStatusBar>
 #include <QString>
+#include <array>
 
 #include "app/principal.h"
 #include "model/enganches.h"
+#include "model/evaluador.h"
+#include "model/herramientas.h"
 #include "model/opciones.h"
 #include "platform/archivos_es.h"
+#include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
+#include "platform/menus.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
 
@@ -100,4 +106,48 @@ void TForm1::CargarOpcionesInicio() {
       MostrarMensaje(this, texto_mensaje(1007), "ZOLT", ICONO_AVISO, BOTONES_ACEPTAR);
   }
   CargarIdioma(nombre_idioma);
+}
+
+void TForm1::AplicarOpciones() {
+  // Where the window goes back to when full screen ends.
+  if (datos_formulario::pantalla_completa) {
+    limites_ventana = {0, 0, 600, 400, ventana_estado};
+  } else {
+    limites_ventana = {ventana_izq, ventana_arriba, ventana_ancho, ventana_alto, ventana_estado};
+  }
+  if (ventana_estado == 0 && !isVisible()) setGeometry(ventana_izq, ventana_arriba,
+                                                        ventana_ancho, ventana_alto);
+  setWindowState(ventana_estado == 2   ? Qt::WindowMaximized
+                 : ventana_estado == 1 ? Qt::WindowMinimized
+                                       : Qt::WindowNoState);
+  // The plane shows the background through the drawing surface; the bars keep their colours.
+  g_arrastrando = 0;
+  g_desplazando_vista = 0;
+  if (Panel1) Panel1->setVisible(ver_barra_botones != 0);
+  if (Panel2) Panel2->setVisible(ver_barra_edicion != 0);
+  if (StatusBar1) StatusBar1->setVisible(ver_barra_estado != 0);
+  ColocarBarrasDesplazamiento();
+  if (const Documento_zolt* d = g_doc_actual) {
+    FijarPanelEstado(0, ObtenerTextoSistemaCoordenadas(d));
+    FijarPanelEstado(1, ObtenerTextoUnidadAngulos(d));
+  }
+  if (B_todoelem) B_todoelem->FijarDown(ver_ocultos != 0);
+  if (TodosElem1) TodosElem1->FijarChecked(ver_ocultos != 0);
+}
+
+void TForm1::M_op_origClick() {
+  Documento_zolt* d = g_doc_actual;
+  const auto valores = [](const Documento_zolt* x) {
+    return std::array<int64_t, 5>{x->color_fondo, x->unidad_longitud, x->unidad_angulo,
+                                  x->pixels_por_unidad, x->sistema_coordenadas};
+  };
+  const std::array<int64_t, 5> antes = d ? valores(d) : std::array<int64_t, 5>{};
+  FijarOpcionesPorDefecto(0);
+  // The document's own background and units changed: it differs from its file now.
+  if (d && valores(d) != antes) d->modificado = 1;
+  AplicarOpciones();
+  AplicarBordeVentana();
+  SeleccionarHerramienta(HERR_MOVER, Sel);
+  evaluar_y_dibujar(Dibujo(), nullptr, 1);
+  update();
 }

@@ -25,6 +25,7 @@
 #include "windows/calc.h"
 
 TForm1* Form1 = nullptr;
+std::string g_linea_comandos;
 
 namespace {
 
@@ -53,9 +54,6 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   const QString punto = QLocale::system().decimalPoint();
   if (punto.size() == 1 && punto[0].unicode() < 0x80)
     g_separador_decimal = char(punto[0].unicode());
-  // The bars are not built yet: the plane takes the whole client area.
-  ver_barra_botones = 0;
-  ver_barra_edicion = 0;
   // Screen-sized plus one pixel in each direction, as the drawing surface must be.
   dibujo_ = std::make_unique<LienzoQImage>(p.width() + 1, p.height() + 1, color_fondo);
   trazas_ = std::make_unique<LienzoQImage>(p.width() + 1, p.height() + 1, 0);
@@ -68,21 +66,31 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_bitmap_insertado = bitmap_insertado_.get();
   V_calc = std::make_unique<TV_calc>();
   V_animac = std::make_unique<TV_animac>();
+  ObtenerCarpetaPrograma();
+  ComponerRutaOpciones();
   cliente_ = new AreaCliente(this);
   setCentralWidget(cliente_);
   TomarMedidas();
+  // Cursors, the bars and the construction request's tables.
   IniciarInteraccion();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);
   };
   PrepararMenus();
-  CrearDocumento();
+  CargarTextosPorDefecto();
+  CargarOpcionesInicio();
+  AplicarOpciones();
+  if (g_linea_comandos.empty() || AbrirArchivo(g_linea_comandos) == 0) CrearDocumento(1);
+  MostrarInterfazDocumento(1);
+  AplicarBordeVentana();
 }
 
 TForm1::~TForm1() {
   TerminarInteraccion();
   if (Form1 == this) g_mensaje_estado = nullptr;
   VaciarPortapapeles();
+  // The menu goes first: its items must not outlive the documents' state they name.
+  items_documento.clear();
   for (Documento_zolt*& d : g_documentos) {
     if (!d) break;
     cerrar_documento(d);
@@ -99,35 +107,6 @@ TForm1::~TForm1() {
 void TForm1::TomarMedidas() {
   ancho_cliente = cliente_ ? cliente_->width() : width();
   alto_cliente = cliente_ ? cliente_->height() : height();
-}
-
-Documento_zolt* TForm1::CrearDocumento() {
-  const int libre = contar_lista(g_documentos);
-  if (libre >= MAX_DOCUMENTOS) return nullptr;
-  auto* d = new Documento_zolt{};
-  g_documentos[static_cast<size_t>(libre)] = d;
-  g_doc_actual = d;
-  // Hidden elements of another document are not shown in this one.
-  DesactivarVerOculto();
-  IniciarVistaDocumento(d);
-  // The move tool's accepted kinds hold from the first pointer move.
-  SeleccionarHerramienta(HERR_MOVER, Sel);
-  return d;
-}
-
-void TForm1::IniciarVistaDocumento(Documento_zolt* d) {
-  TomarMedidas();
-  const double s = g_escala_dibujo;
-  d->izquierda = -s * ancho_cliente * 0.5;
-  d->arriba = s * alto_cliente * 0.5;
-  d->derecha = d->izquierda + ancho_pantalla * s;
-  d->abajo = d->arriba - alto_pantalla * s;
-  fijar_vista(d, 1);
-  FijarPanelEstado(0, ObtenerTextoSistemaCoordenadas(d));
-  FijarPanelEstado(1, ObtenerTextoUnidadAngulos(d));
-  d->color_fondo = color_fondo;
-  borrar_fondo(*trazas_);
-  Redibujar();
 }
 
 void TForm1::Redibujar() {

@@ -26,6 +26,8 @@ struct estado_lectura;
 class LienzoQImage;
 class MenuEmergente;
 class QAction;
+class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QKeyEvent;
 class QMenu;
@@ -45,12 +47,58 @@ class TForm1 : public QMainWindow, public datos_formulario {
   explicit TForm1(QWidget* padre = nullptr);
   ~TForm1() override;
 
-  // A new untitled document, made current, its view centred on the origin.
-  Documento_zolt* CrearDocumento();
+  // --- Open documents (app/documentos.cpp) ---
+  // A new untitled document, made current, its view centred on the origin; null at 99 open.
+  // Flag 1 retitles the window; 0 makes it the grey placeholder of the no-document state.
+  Documento_zolt* CrearDocumento(int flag = 1);
   // The new document's view, units and empty lists; then everything is drawn.
   void IniciarVistaDocumento(Documento_zolt* d);
-  // Opens a document or macro file: 1 document, 2 macro, 0 refused or already open.
+  // Opens a document or macro file: 1 document, 2 macro, 0 refused or already open. A refused
+  // file changes nothing but its message.
   int AbrirArchivo(const std::string& ruta);
+  void ActivarDocumento(Documento_zolt* d, int flag);
+  // 0 when the user cancels or the document could not be saved; else 1, d freed.
+  int CerrarDocumento(Documento_zolt* d, int activar, int cierre);
+  int CerrarDocumentoActual(int activar);
+  void MostrarInterfazDocumento(int flag);
+  void ActualizarTitulo();
+  std::string ObtenerTituloArchivo(const std::string& ruta) const;
+  std::string ObtenerTituloDocumento(const Documento_zolt* d) const;
+  static std::string ObtenerDirectorioActual();
+  void AnadirItemDocumento(const std::string& titulo);
+  void RellenarComboDocumentos();
+  void B_NuevoClick();
+  void AbrirClick();
+  void GuardarClick();
+  // 1 saved; 0 cancelled or failed.
+  int GuardarComoClick();
+  void M_cerrardocClick();
+  void M_cerrartodoClick();
+  void M_doc_antClick();
+  void M_doc_sigClick();
+  void ItemDocumentoClick(ElementoMenu* item);
+  void CB_docChange();
+  void CB_docDropDown();
+  // 0 for a key that types no plain character.
+  void CB_docKeyPress(char tecla);
+  void M_listadocClick();
+  void M_documentoClick();
+  // The Macros menu over every open document's macros, rebuilt as it opens.
+  void ConstruirMenuMacros();
+  macro* BuscarMacro(int indice);
+  void ItemMacroClick(int tag);
+  // Asks to save each open document in turn; false when one was cancelled.
+  bool FormCloseQuery();
+  // Empty until the window border and the documents list come.
+  void AplicarBordeVentana();
+  // The options into the window: bars, colours, the window's place and state.
+  void AplicarOpciones();
+  // "Cargar opciones originales".
+  void M_op_origClick();
+  // The window's place and state to go back to when full screen ends.
+  struct limites {
+    int izquierda = 0, arriba = 0, ancho = 0, alto = 0, estado = 0;
+  } limites_ventana;
 
   // --- Document and macro files (app/archivos.cpp) ---
   // 0 saved, 1 failed (the old file is then as it was).
@@ -62,9 +110,6 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // *fallo). The list read: the document's, or the macro's for a macro file. Mode 2 accepts
   // macro files only.
   elem* LeerArchivo(const std::string& ruta, int& tipo, int modo, int* fallo = nullptr);
-  // The file named at start-up: a document read takes the place of the untouched document the
-  // window started with.
-  int AbrirArchivoDeInicio(const std::string& ruta);
   void LiberarMacrosDocumento(Documento_zolt* d);
   void LiberarTodasLasMacros();
   // The format's pieces, over the model's byte reader and writer.
@@ -206,7 +251,6 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void ColocarBarrasDesplazamiento();
   void DesactivarVerOculto();
   void TodosElem1Click();
-  int32_t pantalla_completa = 0;
   // The edit tools on the selection (app/interaccion/paletas.cpp); the sender is the button or
   // menu item pressed.
   void BotEditClick(const void* emisor);
@@ -293,8 +337,28 @@ class TForm1 : public QMainWindow, public datos_formulario {
   AreaCliente* Cliente() const { return cliente_; }
   // The menus (app/menus.cpp).
   void PrepararMenus();
+  void PrepararMenuArchivo();
+  void PrepararMenusDocumento();
+  void PrepararControlesDocumento();
   std::unique_ptr<BarraMenus> MainMenu1;
-  Menu *Edicin1 = nullptr, *Ver1 = nullptr;
+  Menu *Edicin1 = nullptr, *Ver1 = nullptr, *Archivo1 = nullptr, *M_opciones = nullptr,
+       *M_MacCon = nullptr, *M_documento = nullptr;
+  ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
+               *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
+               *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
+               *M_op_orig = nullptr, *M_op_save = nullptr, *Salir1 = nullptr,
+               *M_macros = nullptr, *M_doc_sig = nullptr, *M_doc_ant = nullptr,
+               *M_doc_cerrar = nullptr, *M_doc_cerrartodo = nullptr, *M_listadoc = nullptr;
+  // One radio item per open document, in the order of g_documentos, after the eight fixed ones.
+  std::vector<ElementoMenu*> items_documento;
+  static constexpr int PRIMER_ITEM_DOCUMENTO = 8;
+  static constexpr int GRUPO_DOCUMENTOS = 33;
+  // The File menu's separators that go with what needs a document.
+  std::vector<QAction*> separadores_documento;
+  QComboBox* CB_doc = nullptr;
+  BotonRapido *B_doc_nuevo = nullptr, *B_doc_abrir = nullptr, *B_doc_guardar = nullptr,
+              *B_doc_print = nullptr, *B_doc_ant = nullptr, *B_doc_sig = nullptr,
+              *B_doc_cerrar = nullptr;
   ElementoMenu *M_undo = nullptr, *M_cortar = nullptr, *M_copiar = nullptr, *M_pegar = nullptr,
                *M_ElimSel = nullptr, *M_selec_todo = nullptr, *M_copia_port = nullptr,
                *M_pegar_port = nullptr, *Sel1 = nullptr, *M_editelem = nullptr,
@@ -375,6 +439,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
 
@@ -411,6 +476,11 @@ class TForm1 : public QMainWindow, public datos_formulario {
 
 // A save makes the document match its file; undoing to the snapshot then leaves it modified.
 void anotar_documento_guardado(Documento_zolt* d);
+
+// The number of the last untitled document; -1 marks the no-document state.
+extern int g_contador_documentos;
+// The command line, taken whole as one path; the window opens it while it starts.
+extern std::string g_linea_comandos;
 
 // The one main window, reached everywhere.
 extern TForm1* Form1;

@@ -191,6 +191,7 @@ int TForm1::CargarIdioma(const std::string& nombre) {
   for (const texto_de_idioma& t : textos_de_idioma(texto)) FijarTexto(t.id, t.texto);
   RellenarNombresDeTipo(*this);
   AplicarTextos();
+  ActualizarTitulo();
   return 1;
 }
 

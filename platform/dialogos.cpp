@@ -2,6 +2,8 @@
 #include "platform/dialogos.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -62,18 +64,48 @@ bool coincide_con_filtro(const std::string& filtro, int indice, const std::strin
   return false;
 }
 
-int EjecutarDialogoAbrir(QWidget* dueno, const dialogo_abrir& d, std::string& ruta) {
+namespace {
+
+int ejecutar_dialogo_archivo(QWidget* dueno, dialogo_abrir d, std::string& ruta) {
   ruta.clear();
-  if (g_abrir) return g_abrir(d, ruta) ? 1 : 0;
-  QString elegido;
-  const QString filtro = filtro_qt(d.filtro, elegido, d.indice_filtro);
-  QString inicio = QString::fromStdString(d.directorio_inicial);
-  if (!d.nombre_archivo.empty()) inicio += "/" + QString::fromStdString(d.nombre_archivo);
-  const QString r = QFileDialog::getOpenFileName(dueno, QString::fromStdString(d.titulo), inicio,
+  int r = 0;
+  if (g_abrir) {
+    r = g_abrir(d, ruta) && !ruta.empty() ? 1 : 0;
+  } else {
+    QString elegido;
+    const QString filtro = filtro_qt(d.filtro, elegido, d.indice_filtro);
+    QString inicio = QString::fromStdString(d.directorio_inicial);
+    if (!d.nombre_archivo.empty()) inicio += "/" + QString::fromStdString(d.nombre_archivo);
+    // The caller adds the extension and asks before replacing, so the question names the file
+    // that is written.
+    const QString q =
+        d.guardar ? QFileDialog::getSaveFileName(dueno, QString::fromStdString(d.titulo), inicio,
+                                                 filtro, &elegido,
+                                                 QFileDialog::DontConfirmOverwrite)
+                  : QFileDialog::getOpenFileName(dueno, QString::fromStdString(d.titulo), inicio,
                                                  filtro, &elegido);
-  if (r.isEmpty()) return 0;
-  ruta = r.toStdString();
-  return 1;
+    if (!q.isEmpty()) {
+      ruta = q.toStdString();
+      r = 1;
+    }
+  }
+  if (r) QDir::setCurrent(QFileInfo(QString::fromStdString(ruta)).absolutePath());
+  else ruta.clear();
+  return r;
+}
+
+}  // namespace
+
+int EjecutarDialogoAbrir(QWidget* dueno, const dialogo_abrir& d, std::string& ruta) {
+  dialogo_abrir a = d;
+  a.guardar = false;
+  return ejecutar_dialogo_archivo(dueno, a, ruta);
+}
+
+int EjecutarDialogoGuardar(QWidget* dueno, const dialogo_abrir& d, std::string& ruta) {
+  dialogo_abrir a = d;
+  a.guardar = true;
+  return ejecutar_dialogo_archivo(dueno, a, ruta);
 }
 
 void fijar_respondedor_abrir(respondedor_abrir r) { g_abrir = std::move(r); }

@@ -18,10 +18,16 @@ struct dialogo_abrir {
   int indice_filtro = 1;
   std::string directorio_inicial;
   std::string nombre_archivo;
+  // Set for the save dialog, which also offers names that do not exist yet.
+  bool guardar = false;
+  std::string extension_defecto;
 };
-// 1 with the chosen path, 0 cancelled.
+// 1 with the chosen path, 0 cancelled. Confirmed, the current directory is the chosen folder.
 int EjecutarDialogoAbrir(QWidget* dueno, const dialogo_abrir& d, std::string& ruta);
-// The hook sees the set-up and answers 1 with a path or 0.
+// The same for a name to save under; the caller asks before replacing a file.
+int EjecutarDialogoGuardar(QWidget* dueno, const dialogo_abrir& d, std::string& ruta);
+// The hook answers both dialogs (`guardar` tells which): it sees the set-up and answers 1 with
+// a path or 0.
 using respondedor_abrir = std::function<int(const dialogo_abrir&, std::string& ruta)>;
 void fijar_respondedor_abrir(respondedor_abrir r);
 // The patterns of a filter's pair (1-based), such as {"*.BMP"}; a pattern matches in any case.

@@ -1,16 +1,21 @@
 #include "platform/menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 
 ElementoMenu::ElementoMenu(Menu* dueno, QAction* accion) : dueno_(dueno), accion_(accion) {
   QObject::connect(accion_, &QAction::triggered, accion_, [this] {
     if (OnClick) OnClick();
   });
 }
+
+// A removed item's shortcut must not call into it.
+ElementoMenu::~ElementoMenu() { delete atajo_.data(); }
 
 void ElementoMenu::FijarEnabled(bool si) { accion_->setEnabled(si); }
 bool ElementoMenu::Enabled() const { return accion_->isEnabled(); }
@@ -33,17 +38,32 @@ void ElementoMenu::FijarAtajo(const QKeySequence& atajo) {
   if (!atajo_) {
     atajo_ = new QShortcut(dueno_->Ventana());
     atajo_->setContext(Qt::WindowShortcut);
-    QObject::connect(atajo_, &QShortcut::activated, atajo_, [this] { Atajo_pulsado(); });
+    QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(), [this] { Atajo_pulsado(); });
   }
   atajo_->setKey(atajo);
 }
 QKeySequence ElementoMenu::Atajo() const { return accion_->shortcut(); }
+
+void ElementoMenu::FijarNombre(const std::string& nombre) {
+  accion_->setObjectName(QString::fromStdString(nombre));
+}
+
+void ElementoMenu::FijarVisible(bool si) { accion_->setVisible(si); }
+bool ElementoMenu::Visible() const { return accion_->isVisible(); }
+
+void ElementoMenu::FijarGrupoRadio(int grupo) {
+  grupo_ = grupo;
+  accion_->setCheckable(true);
+  dueno_->Grupo(grupo)->addAction(accion_);
+}
 
 void ElementoMenu::Click() {
   if (Enabled() && OnClick) OnClick();
 }
 
 void ElementoMenu::Atajo_pulsado() {
+  // A hidden item, or one of a hidden menu, takes no keys either.
+  if (!Visible() || !dueno_->Visible()) return;
   dueno_->Abrir();
   Click();
 }
@@ -53,6 +73,73 @@ Menu::Menu(QMenuBar* barra, const std::string& caption)
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
 
+Menu::Menu(Menu* padre, const std::string& caption)
+    : menu_(padre->menu_->addMenu(QString::fromStdString(caption))) {
+  QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
+}
+
+Menu::~Menu() = default;
+
+Menu* Menu::AnadirSubmenu(const std::string& caption) {
+  submenus_.push_back(std::make_unique<Menu>(this, caption));
+  return submenus_.back().get();
+}
+
+void Menu::Quitar(ElementoMenu* e) {
+  for (auto it = elementos_.begin(); it != elementos_.end(); ++it) {
+    if (it->get() != e) continue;
+    QAction* a = e->Accion();
+    menu_->removeAction(a);
+    std::unique_ptr<ElementoMenu> fuera = std::move(*it);
+    elementos_.erase(it);
+    delete a;
+    return;
+  }
+}
+
+void Menu::QuitarDesde(int indice) {
+  const QList<QAction*> acciones = menu_->actions();
+  for (qsizetype k = std::max(indice, 0); k < acciones.size(); ++k) {
+    QAction* a = acciones[k];
+    auto e = std::find_if(elementos_.begin(), elementos_.end(),
+                          [a](const auto& x) { return x->Accion() == a; });
+    if (e != elementos_.end()) {
+      Quitar(e->get());
+      continue;
+    }
+    auto s = std::find_if(submenus_.begin(), submenus_.end(),
+                          [a](const auto& x) { return x->Widget()->menuAction() == a; });
+    menu_->removeAction(a);
+    if (s != submenus_.end()) {
+      QMenu* q = (*s)->Widget();
+      submenus_.erase(s);
+      delete q;
+    } else {
+      delete a;
+    }
+  }
+}
+
+int Menu::Indice(const ElementoMenu* e) const {
+  return e ? int(menu_->actions().indexOf(e->Accion())) : -1;
+}
+
+void Menu::FijarNombre(const std::string& nombre) {
+  menu_->setObjectName(QString::fromStdString(nombre));
+}
+void Menu::FijarVisible(bool si) { menu_->menuAction()->setVisible(si); }
+bool Menu::Visible() const { return menu_->menuAction()->isVisible(); }
+std::string Menu::Caption() const { return menu_->title().toStdString(); }
+
+QActionGroup* Menu::Grupo(int grupo) {
+  for (const auto& [n, g] : grupos_)
+    if (n == grupo) return g;
+  auto* g = new QActionGroup(menu_);
+  g->setExclusive(true);
+  grupos_.emplace_back(grupo, g);
+  return g;
+}
+
 ElementoMenu* Menu::Anadir(const std::string& caption, std::function<void()> clic) {
   QAction* a = menu_->addAction(QString::fromStdString(caption));
   elementos_.push_back(std::make_unique<ElementoMenu>(this, a));
@@ -60,7 +147,7 @@ ElementoMenu* Menu::Anadir(const std::string& caption, std::function<void()> cli
   return elementos_.back().get();
 }
 
-void Menu::Separador() { menu_->addSeparator(); }
+QAction* Menu::Separador() { return menu_->addSeparator(); }
 
 void Menu::Abrir() {
   if (OnClick) OnClick();

@@ -5,22 +5,25 @@
 #define ZOLT_PLATFORM_MENUS_H
 
 #include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
-class QShortcut;
 class QWidget;
 class Menu;
 
 class ElementoMenu {
  public:
   ElementoMenu(Menu* dueno, QAction* accion);
+  ~ElementoMenu();
 
   void FijarEnabled(bool si);
   bool Enabled() const;
@@ -31,6 +34,17 @@ class ElementoMenu {
   // Shown in the menu; it acts through the window, after the menu's OnClick.
   void FijarAtajo(const QKeySequence& atajo);
   QKeySequence Atajo() const;
+  // The object name the texts reach the item by.
+  void FijarNombre(const std::string& nombre);
+  void FijarVisible(bool si);
+  bool Visible() const;
+  // Items of one group in a menu: checking one unchecks the others.
+  void FijarGrupoRadio(int grupo);
+  int GrupoRadio() const { return grupo_; }
+  // The item starts a new column of its menu.
+  void FijarSaltoColumna(bool si) { salto_columna_ = si; }
+  bool SaltoColumna() const { return salto_columna_; }
+  int Tag = 0;
   // As the user's choice of the item: OnClick when the item is enabled.
   void Click();
   // The shortcut pressed: the enabling is refreshed first.
@@ -42,15 +56,33 @@ class ElementoMenu {
  private:
   Menu* dueno_;
   QAction* accion_;
-  QShortcut* atajo_ = nullptr;
+  QPointer<QShortcut> atajo_;
+  int grupo_ = 0;
+  bool salto_columna_ = false;
 };
 
 class Menu {
  public:
   Menu(QMenuBar* barra, const std::string& caption);
+  // A submenu inside another menu.
+  Menu(Menu* padre, const std::string& caption);
+  ~Menu();
 
   ElementoMenu* Anadir(const std::string& caption, std::function<void()> clic = {});
-  void Separador();
+  Menu* AnadirSubmenu(const std::string& caption);
+  // The separator, so that it can be hidden with what it separates.
+  QAction* Separador();
+  // Takes the item out of the menu and frees it.
+  void Quitar(ElementoMenu* e);
+  // Takes out and frees every entry from that position on: items, separators, submenus.
+  void QuitarDesde(int indice);
+  // Position of the item among all the menu's entries, separators and submenus included; -1.
+  int Indice(const ElementoMenu* e) const;
+  void FijarNombre(const std::string& nombre);
+  void FijarVisible(bool si);
+  bool Visible() const;
+  std::string Caption() const;
+  QActionGroup* Grupo(int grupo);
   // What opening the menu does before it shows: the enabling of its items.
   void Abrir();
   QMenu* Widget() const { return menu_; }
@@ -62,6 +94,8 @@ class Menu {
  private:
   QMenu* menu_;
   std::vector<std::unique_ptr<ElementoMenu>> elementos_;
+  std::vector<std::unique_ptr<Menu>> submenus_;
+  std::vector<std::pair<int, QActionGroup*>> grupos_;
 };
 
 class BarraMenus {

@@ -141,7 +141,8 @@ void TForm1::FormMouseDown(int boton, int shift, int x, int y) {
   const punto_pantalla o = ObtenerOrigenLienzo();
   x -= o.x;
   y -= o.y;
-  if (!g_doc_actual) return;
+  // The no-document state's placeholder takes no construction.
+  if (!g_doc_actual || g_contador_documentos == -1) return;
   g_ultimo_clic = {x, y};
   if (herramienta == HERR_MOVER && CursorActual() == CURSOR_ARRCON) FijarCursor(CURSOR_SELEC);
   const bool uno = g_un_candidato && g_candidatos[0];

@@ -26,6 +26,8 @@
 int g_cambio_puntos_lugar = 0;
 
 punto_pantalla TForm1::ObtenerOrigenLienzo() const {
+  // Without a document the bars are hidden whatever the options say.
+  if (g_contador_documentos == -1) return {0, 0};
   return {ver_barra_edicion ? ancho_barra_edicion : 0, ver_barra_botones ? alto_barra_botones : 0};
 }
 

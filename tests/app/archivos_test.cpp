@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "app/principal.h"
+#include "tests/comun/carpeta_prueba.h"
 #include "model/archivo.h"
 #include "model/fallos_archivo.h"
 #include "model/macros.h"
@@ -190,9 +191,18 @@ TEST_F(Archivos, GuardarYVolverAAbrir) {
 
 // --- The program itself, started on a file ---
 
+// The program, copied into the tests' program folder so that it finds an options file and its
+// languages there and asks nothing.
 std::string programa() {
-  return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "zolt")
-      .string();
+  static const std::string copia = [] {
+    namespace fs = std::filesystem;
+    const fs::path original = fs::canonical("/proc/self/exe").parent_path().parent_path() / "zolt";
+    if (!fs::exists(original)) return original.string();
+    const std::string destino = carpeta_programa_de_prueba() + "zolt";
+    fs::copy_file(original, destino, fs::copy_options::overwrite_existing);
+    return destino;
+  }();
+  return copia;
 }
 
 struct salida_programa {
@@ -234,6 +244,21 @@ salida_programa ejecutar_en_bruto(const std::string& programa_y_archivos) {
 }
 
 std::string entre_comillas(const std::string& s) { return "'" + s + "'"; }
+
+// A first start with no language file says so and ends before the loop, writing nothing.
+TEST_F(Archivos, ElProgramaSinIdiomasTerminaAlIniciar) {
+  if (!std::filesystem::exists(programa())) GTEST_SKIP() << "no program at " << programa();
+  namespace fs = std::filesystem;
+  const std::string solo = ruta("solo");
+  fs::create_directories(solo + "/languages");
+  fs::copy_file(programa(), solo + "/zolt");
+  const salida_programa a = ejecutar_en_bruto(entre_comillas(solo + "/zolt"));
+  EXPECT_EQ(a.codigo, 0) << a.salida;
+  EXPECT_NE(a.salida.find("mensaje: No se encuentran ficheros de lenguaje"), std::string::npos)
+      << a.salida;
+  EXPECT_EQ(a.salida.find("documentos:"), std::string::npos) << a.salida;
+  EXPECT_FALSE(fs::exists(solo + "/zolt.ini"));
+}
 
 TEST_F(Archivos, ElProgramaAbreUnNombreQueNoEsUtf8YNoSeBloqueaEnUnaTuberia) {
   if (!std::filesystem::exists(programa())) GTEST_SKIP() << "no program at " << programa();

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/opciones.h"
+#include "tests/comun/carpeta_prueba.h"
 #include "app/principal.h"
 #include "model/enganches.h"
 #include "model/opciones.h"
@@ -36,7 +37,6 @@ class ElegirIdioma : public ::testing::Test {
     ASSERT_TRUE(carpeta.isValid());
     raiz = carpeta.path().toStdString() + "/";
     fs::create_directory(raiz + "languages");
-    fijar_carpeta_programa(raiz);
     fijar_respondedor_mensajes([this](const mensaje_mostrado& m) {
       vistos.push_back(m);
       return int{RESPUESTA_ACEPTAR};
@@ -46,7 +46,7 @@ class ElegirIdioma : public ::testing::Test {
     v.reset();
     fijar_respondedor_mensajes(nullptr);
     fijar_fallo_escritura({});
-    fijar_carpeta_programa("");
+    fijar_carpeta_programa(carpeta_programa_de_prueba());
   }
   void idiomas_propios() {
     for (const char* n : {"English", "Español"})
@@ -54,7 +54,10 @@ class ElegirIdioma : public ::testing::Test {
   }
   void ventana() {
     v.reset();
+    // The window starts from the tests' folder, then works in this test's own.
+    fijar_carpeta_programa(carpeta_programa_de_prueba());
     v = std::make_unique<TForm1>();
+    fijar_carpeta_programa(raiz);
     v->ObtenerCarpetaPrograma();
     v->ComponerRutaOpciones();
     v->CargarTextosPorDefecto();

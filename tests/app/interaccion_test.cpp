@@ -523,7 +523,8 @@ TEST_F(Interaccion, IndicacionesDePaso) {
   v->B_CircunfClick();
   EXPECT_EQ(v->TextoPanelEstado(2), "Circunferencia dado el centro o dados el centro y un punto");
   EXPECT_EQ(v->TextoPanelEstado(0), "REC");
-  EXPECT_EQ(v->TextoPanelEstado(1), "DEG");
+  // A new document takes the options' angle unit.
+  EXPECT_EQ(v->TextoPanelEstado(1), "RAD");
 }
 
 TEST_F(Interaccion, DobleClicDeQtCierraElPoligono) {

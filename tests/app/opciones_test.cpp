@@ -1,6 +1,7 @@
 // The main window's options file: the program folder, first write, reading back, a failed write
 // that keeps the old file, "Guardar opciones", and the defaults into a document.
 #include "app/opciones.h"
+#include "tests/comun/carpeta_prueba.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,8 +30,9 @@ class OpcionesVentana : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta.isValid());
-    fijar_carpeta_programa(carpeta.path().toStdString());
+    // The window starts from the tests' folder; these tests then work in their own.
     v = std::make_unique<TForm1>();
+    fijar_carpeta_programa(carpeta.path().toStdString());
     v->ObtenerCarpetaPrograma();
     v->ComponerRutaOpciones();
     fijar_respondedor_mensajes([this](const mensaje_mostrado& m) {
@@ -42,7 +44,7 @@ class OpcionesVentana : public ::testing::Test {
     fijar_respondedor_mensajes(nullptr);
     fijar_fallo_escritura({});
     v.reset();
-    fijar_carpeta_programa("");
+    fijar_carpeta_programa(carpeta_programa_de_prueba());
     g_distancia_deteccion = 8;
     g_distancia_nombre = 50;
     g_puntos_lugar = 80;
@@ -58,6 +60,7 @@ TEST_F(OpcionesVentana, LaCarpetaDelProgramaYLaRuta) {
   EXPECT_EQ(v->ruta_opciones, carpeta.path().toStdString() + "/zolt.ini");
   fijar_carpeta_programa("");
   v->ObtenerCarpetaPrograma();
+  fijar_carpeta_programa(carpeta_programa_de_prueba());
   EXPECT_EQ(v->carpeta_programa,
             std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/");
 }

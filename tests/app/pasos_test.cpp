@@ -560,7 +560,7 @@ TEST_F(Pasos, MapaDeBitsCargadoCanceladoOHostil) {
     EXPECT_EQ(std::filesystem::current_path().string(), cwd);
     EXPECT_EQ(vistos.size(), k.hace || k.datos.empty() ? 0u : 1u);
     if (!vistos.empty()) {
-      EXPECT_EQ(vistos[0].texto, "no es un archivo válido");
+      EXPECT_EQ(vistos[0].texto, "No se ha podido cargar la imagen");
     }
     if (k.hace) {
       ASSERT_EQ(ultimo()->tipo, TIPO_BITMAP);

@@ -172,7 +172,16 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   if (m) {
     EXPECT_GT(cuantos(img, QRect(20, 10, 100, 20), 0xC0C0C0), 10);  // the measure's text
   }
+  // Closing asks about the unsaved construction; No closes it.
+  int preguntas = 0;
+  fijar_respondedor_mensajes([&](const mensaje_mostrado&) {
+    ++preguntas;
+    return int{RESPUESTA_NO};
+  });
+  d->modificado = 1;
   v->close();
+  fijar_respondedor_mensajes(nullptr);
+  EXPECT_EQ(preguntas, 1);
   delete v;
   g_lineas_ventana_texto = nullptr;
   g_fuente_ventana_texto = nullptr;
