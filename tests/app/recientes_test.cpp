@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/principal.h"
+#include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/registro.h"
 
@@ -97,6 +98,7 @@ class Recientes : public ::testing::Test {
     menu.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fijar_respondedor_mensajes(nullptr);
+    fijar_respondedor_abrir(nullptr);
     fijar_archivo_registro("");
     ASSERT_EQ(chdir(inicio), 0);
   }
@@ -156,6 +158,29 @@ TEST_F(Recientes, ClickingAnItemOpensItsFileAndPutsItOnTop) {
   EXPECT_EQ(g_doc_actual->ruta, a);
   EXPECT_EQ(v->archivos_recientes, (lista{a, b}));
   EXPECT_EQ(textos_menu()[0], "&0 " + raiz + "/a&&b.ZLT");
+}
+
+TEST_F(Recientes, OpeningAndSavingPutTheFileOnTop) {
+  const std::string a = raiz + "/a.ZLT", b = raiz + "/b.ZLT", c = raiz + "/c.ZLT";
+  documento(a);
+  documento(b);
+  v->RellenarMenuRecientes(menu.get());
+  ASSERT_NE(v->AbrirArchivo(a), 0);
+  ASSERT_NE(v->AbrirArchivo(b), 0);
+  EXPECT_EQ(v->archivos_recientes, (lista{b, a}));
+  // Save As of the current document, then a plain save of the other.
+  fijar_respondedor_abrir([&](const dialogo_abrir&, std::string& ruta) {
+    ruta = c;
+    return 1;
+  });
+  ASSERT_EQ(v->GuardarComoClick(), 1);
+  EXPECT_EQ(v->archivos_recientes, (lista{c, b, a}));
+  v->M_doc_antClick();
+  ASSERT_EQ(g_doc_actual->ruta, a);
+  v->GuardarClick();
+  EXPECT_TRUE(mensajes.empty());
+  EXPECT_EQ(v->archivos_recientes, (lista{a, c, b}));
+  EXPECT_EQ(textos_menu(), (lista{"&0 " + a, "&1 " + c, "&2 " + b}));
 }
 
 TEST_F(Recientes, AMissingFileSaysSoAndLeavesTheList) {
