@@ -425,6 +425,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   QPointer<QMenu> menu_recientes;
   QPointer<QAction> item_titulo_recientes;
   std::vector<QPointer<QAction>> items_recientes;
+  std::string texto_titulo_recientes() const;
 
   // --- Help (app/ayuda.cpp) ---
   // Topic -1 is the table of contents.

@@ -11,6 +11,7 @@
 
 #include "app/principal.h"
 #include "model/codificacion.h"
+#include "model/textos_fijos.h"
 #include "platform/registro.h"
 
 namespace {
@@ -20,7 +21,18 @@ const char* const CLAVE_CARPETA = "Last Dir";
 
 std::string nombre_valor_reciente(int n) { return "File" + std::to_string(n); }
 
+const char* const TITULO_RECIENTES = "item_titulo_recientes";
+
 }  // namespace
+
+// The texts may not be loaded yet when the menus are made: the built-in one until then.
+std::string TForm1::texto_titulo_recientes() const {
+  const auto it = textos_control.find(TITULO_RECIENTES);
+  if (it != textos_control.end()) return it->second;
+  for (const texto_control_fijo& c : textos_control_fijos())
+    if (std::string_view(c.control) == TITULO_RECIENTES) return c.texto;
+  return {};
+}
 
 void anadir_reciente(std::vector<std::string>& lista, const std::string& ruta) {
   lista.erase(std::remove(lista.begin(), lista.end(), ruta), lista.end());
@@ -56,13 +68,15 @@ void TForm1::RellenarMenuRecientes(QMenu* m) {
   // A recent item may be the one being clicked: it goes once its signal is over.
   for (QAction* a : m->actions()) {
     m->removeAction(a);
+    // Until it goes, the texts must not find it by name.
+    a->setObjectName(QString());
     if (a->parent() == m) a->deleteLater();
   }
   items_recientes.clear();
   item_titulo_recientes = nullptr;
   if (archivos_recientes.empty()) {
-    QAction* t = m->addAction(QString::fromStdString(textos_control["item_titulo_recientes"]));
-    t->setObjectName("item_titulo_recientes");
+    QAction* t = m->addAction(QString::fromStdString(texto_titulo_recientes()));
+    t->setObjectName(TITULO_RECIENTES);
     t->setEnabled(false);
     item_titulo_recientes = t;
     return;

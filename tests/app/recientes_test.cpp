@@ -246,6 +246,21 @@ TEST_F(Recientes, TheTitleFollowsTheLanguage) {
   ASSERT_EQ(m->actions().size(), 1);
   EXPECT_EQ(m->actions()[0]->text().toStdString(), "Recent files");
   EXPECT_FALSE(m->actions()[0]->isEnabled());
+  // A language loaded while the removed items still wait to go reaches the title in the menu.
+  v->AnadirArchivoReciente("/tmp/a.ZLT");
+  v->M_borrar_recientesClick();
+  ASSERT_EQ(v->CargarIdioma("Español"), 0);  // not in this folder
+  std::filesystem::copy_file(std::string(ZOLT_IDIOMAS) + "/Español.lng",
+                             raiz + "/languages/Español.lng");
+  ASSERT_EQ(v->CargarIdioma("Español"), 1);
+  ASSERT_EQ(m->actions().size(), 1);
+  EXPECT_EQ(m->actions()[0]->text().toStdString(), "Archivos recientes");
+}
+
+TEST_F(Recientes, BeforeTheTextsTheTitleIsTheBuiltInOne) {
+  v->textos_control.clear();
+  v->RellenarMenuRecientes(menu.get());
+  EXPECT_EQ(textos_menu(), lista{"Archivos recientes"});
 }
 
 TEST_F(Recientes, HostileRegistryValuesAreLeftOut) {
