@@ -73,6 +73,14 @@ TEST_F(BusquedaAyuda, TheProgramsFolderThenPathInOrder) {
   EXPECT_EQ(buscar_archivo_ayuda("zolt3_es.chm", prog, nullptr), raiz + "/programa/zolt3_es.chm");
 }
 
+TEST_F(BusquedaAyuda, LongFoldersAreKeptWhole) {
+  const std::string larga = raiz + "/" + std::string(200, 'p') + "/" + std::string(200, 'q');
+  std::filesystem::create_directories(larga);
+  std::ofstream(larga + "/zolt3_en.chm") << "x";
+  EXPECT_EQ(buscar_archivo_ayuda("zolt3_en.chm", larga + "/", ""), larga + "/zolt3_en.chm");
+  EXPECT_EQ(buscar_archivo_ayuda("zolt3_en.chm", "", larga.c_str()), larga + "/zolt3_en.chm");
+}
+
 TEST_F(BusquedaAyuda, NeverTheCurrentDirectory) {
   // A folder a file dialog moved to, with a planted file.
   poner("actual");
