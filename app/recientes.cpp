@@ -84,7 +84,7 @@ void TForm1::RellenarMenuRecientes(QMenu* m) {
   for (size_t i = 0; i < archivos_recientes.size(); ++i) {
     QAction* a =
         m->addAction(QString::fromStdString(caption_reciente(int(i), archivos_recientes[i])));
-    connect(a, &QAction::triggered, a, [this, i] { ArchivoRecienteClick(int(i)); });
+    connect(a, &QAction::triggered, this, [this, i] { ArchivoRecienteClick(int(i)); });
     items_recientes.emplace_back(a);
   }
 }
@@ -120,8 +120,8 @@ void TForm1::GuardarArchivosRecientes() {
 void TForm1::RestaurarUltimaCarpeta() {
   const auto v = LeerValorRegistro(CLAVE_CARPETA, "");
   if (!v || !ruta_registro_valida(*v)) return;
-  // A folder that is gone leaves the current one.
-  if (::chdir(v->c_str()) != 0) return;
+  // A folder that is gone leaves the current one as it is.
+  [[maybe_unused]] const int r = ::chdir(v->c_str());
 }
 
 void TForm1::GuardarUltimaCarpeta() {
