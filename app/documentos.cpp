@@ -543,11 +543,12 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  // The title-bar button, Alt+F4, Ctrl+Q and Salir all come here.
   if (FormCloseQuery()) {
+    FormClose();
     e->accept();
   } else {
     e->ignore();
   }
 }
 
-void TForm1::AnadirArchivoReciente(const std::string&) {}

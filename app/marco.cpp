@@ -9,6 +9,7 @@
 
 #include "app/area_cliente.h"
 #include "app/principal.h"
+#include "app/ayuda.h"
 #include "model/documento.h"
 #include "model/enganches.h"
 #include "model/evaluador.h"
@@ -173,13 +174,21 @@ void TForm1::M_PasoaPasoClick() {
 }
 
 void TForm1::Salir1Click() { close(); }
+
+void TForm1::FormCreate() {
+  if (CargarAyudaHtml()) g_ayuda_disponible = 1;
+}
+
+void TForm1::FormClose() {
+  LiberarTodasLasMacros();
+  VaciarPortapapeles();
+  GuardarArchivosRecientes();
+  GuardarUltimaCarpeta();
+  if (g_ayuda_disponible) CerrarAyudaHtml();
+}
 void TForm1::Imprimir1Click() {}
 void TForm1::M_op_impresionClick() {}
 void TForm1::Ayuda1Click() {}
-void TForm1::Contenidos_hlpClick() {}
-void TForm1::Pagact_hlpClick() {}
-void TForm1::M_novedadesClick() {}
-void TForm1::M_borrar_recientesClick() {}
 
 void TForm1::CrearBarrasDesplazamiento() {
   struct barra {

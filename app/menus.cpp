@@ -293,6 +293,9 @@ void TForm1::PrepararMenuArchivo() {
       m, "Abrir1", "&Abrir...", [this] { AbrirClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
   M_abrir_recientes = m->AnadirSubmenu("Abrir recientes");
   M_abrir_recientes->FijarNombre("M_abrir_recientes");
+  RellenarMenuRecientes(M_abrir_recientes->Widget());
+  CargarArchivosRecientes();
+  RestaurarUltimaCarpeta();
   separadores_documento.push_back(m->Separador());
   Guardar = item(
       m, "Guardar", "&Guardar", [this] { GuardarClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -174,3 +174,8 @@ void rectangulo_de_control(const QWidget* boton, int& izquierda, int& arriba, in
 int punto_en_control(const QWidget* boton, int x, int y) {
   return boton ? punto_en_control(rectangulo_de(boton), x, y) : 0;
 }
+
+std::string ruta_de_linea_comandos(const std::string& linea, const std::string& carpeta_inicio) {
+  if (linea.empty() || linea.front() == '/' || carpeta_inicio.empty()) return linea;
+  return carpeta_inicio + (carpeta_inicio.back() == '/' ? "" : "/") + linea;
+}

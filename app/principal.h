@@ -3,6 +3,7 @@
 #define ZOLT_APP_PRINCIPAL_H
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <map>
 #include <memory>
@@ -30,6 +31,7 @@ class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QStatusBar;
 class QTimer;
@@ -91,8 +93,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void ItemMacroClick(int tag);
   // Asks to save each open document in turn; false when one was cancelled.
   bool FormCloseQuery();
-  // Empty until the recent files, the window border and the documents list come.
-  void AnadirArchivoReciente(const std::string& ruta);
+  // Empty until the window border and the documents list come.
   void AplicarBordeVentana();
   // The options into the window: bars, colours, the window's place and state.
   void AplicarOpciones();
@@ -411,11 +412,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void Imprimir1Click();
   void M_op_impresionClick();
   void Ayuda1Click();
-  // Until the help and recent-files code joins.
-  void Contenidos_hlpClick();
-  void Pagact_hlpClick();
-  void M_novedadesClick();
-  void M_borrar_recientesClick();
+  // After the constructor: help is loaded when it can be.
+  void FormCreate();
+  // The window closes for good: what lasts beyond the run is written.
+  void FormClose();
   ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
                *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
                *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
@@ -481,6 +481,36 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<MenuEmergente> menu_candidatos;
   std::vector<elem*> candidatos_menu;
 
+  // --- Recent files and the last directory (app/recientes.cpp) ---
+  // Puts a path on top of the recent list and refreshes its menu.
+  void AnadirArchivoReciente(const std::string& ruta);
+  // Fills the menu with the recent items, or the disabled title alone while the list is empty;
+  // the menu is kept and refilled whenever the list changes.
+  void RellenarMenuRecientes(QMenu* m);
+  void ArchivoRecienteClick(int posicion);
+  void M_borrar_recientesClick();
+  void CargarArchivosRecientes();
+  void GuardarArchivosRecientes();
+  void RestaurarUltimaCarpeta();
+  void GuardarUltimaCarpeta();
+  // The paths as their bytes, the newest first.
+  std::vector<std::string> archivos_recientes;
+  QPointer<QMenu> menu_recientes;
+  QPointer<QAction> item_titulo_recientes;
+  std::vector<QPointer<QAction>> items_recientes;
+  std::string texto_titulo_recientes() const;
+
+  // --- Help (app/ayuda.cpp) ---
+  // Topic -1 is the table of contents.
+  void MostrarAyuda(QWidget* ventana, int tema);
+  // 1 when the viewer is loaded.
+  int CargarAyudaHtml();
+  // Closes the help windows and unloads the viewer.
+  void CerrarAyudaHtml();
+  void Pagact_hlpClick();
+  void Contenidos_hlpClick();
+  void M_novedadesClick();
+
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -525,6 +555,10 @@ void anotar_documento_guardado(Documento_zolt* d);
 extern int g_contador_documentos;
 // The command line, taken whole as one path; the window opens it while it starts.
 extern std::string g_linea_comandos;
+
+// A relative command line named a file of the folder the program started in: joined to that
+// folder's bytes, it names the same file after the last directory is restored.
+std::string ruta_de_linea_comandos(const std::string& linea, const std::string& carpeta_inicio);
 
 // The one main window, reached everywhere.
 extern TForm1* Form1;
