@@ -31,8 +31,7 @@ ElementoMenu* item(Menu* m, const char* nombre, const char* caption, std::functi
 
 // Shown beside the item only: another item of the same key acts for both.
 void mostrar_atajo(ElementoMenu* e, const QKeySequence& atajo) {
-  e->Accion()->setShortcut(atajo);
-  e->Accion()->setShortcutContext(Qt::WidgetShortcut);
+  e->MostrarAtajo(atajo);
 }
 
 // Keys typed on the combo box go to the window, as typed on the plane.

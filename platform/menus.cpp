@@ -27,25 +27,33 @@ void ElementoMenu::FijarChecked(bool si) {
 bool ElementoMenu::Checked() const { return accion_->isChecked(); }
 
 void ElementoMenu::FijarCaption(const std::string& texto) {
-  accion_->setText(QString::fromStdString(texto));
+  QString t = QString::fromStdString(texto);
+  if (!mostrado_.isEmpty()) t += '\t' + mostrado_.toString(QKeySequence::NativeText);
+  accion_->setText(t);
 }
-std::string ElementoMenu::Caption() const { return accion_->text().toStdString(); }
+std::string ElementoMenu::Caption() const {
+  return accion_->text().section('\t', 0, 0).toStdString();
+}
 
 void ElementoMenu::FijarAtajo(const QKeySequence& atajo) { FijarAtajos({atajo}); }
 
 void ElementoMenu::FijarAtajos(const QList<QKeySequence>& atajos) {
-  accion_->setShortcuts(atajos);
-  // The action's own shortcut would stay off while the item is greyed from the last opening.
-  accion_->setShortcutContext(Qt::WidgetShortcut);
+  MostrarAtajo(atajos.isEmpty() ? QKeySequence() : atajos.front());
   if (!atajo_) {
     atajo_ = new QShortcut(dueno_->Ventana());
     atajo_->setContext(Qt::WindowShortcut);
-    QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(),
-                     [this] { Atajo_pulsado(); });
+    QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(), [this] { Atajo_pulsado(); });
   }
   atajo_->setKeys(atajos);
 }
-QKeySequence ElementoMenu::Atajo() const { return accion_->shortcut(); }
+
+void ElementoMenu::MostrarAtajo(const QKeySequence& atajo) {
+  const std::string c = Caption();
+  mostrado_ = atajo;
+  FijarCaption(c);
+}
+
+QKeySequence ElementoMenu::Atajo() const { return mostrado_; }
 
 void ElementoMenu::FijarNombre(const std::string& nombre) {
   accion_->setObjectName(QString::fromStdString(nombre));

@@ -36,6 +36,9 @@ class ElementoMenu {
   void FijarAtajo(const QKeySequence& atajo);
   // The first key is shown; every one acts.
   void FijarAtajos(const QList<QKeySequence>& atajos);
+  // Shown beside the item only: another item acts on the key. The key is text in the item's
+  // caption, so the action itself holds no shortcut that could clash with the window's.
+  void MostrarAtajo(const QKeySequence& atajo);
   QKeySequence Atajo() const;
   // The object name the texts reach the item by.
   void FijarNombre(const std::string& nombre);
@@ -60,6 +63,7 @@ class ElementoMenu {
   Menu* dueno_;
   QAction* accion_;
   QPointer<QShortcut> atajo_;
+  QKeySequence mostrado_;
   int grupo_ = 0;
   bool salto_columna_ = false;
 };

@@ -548,7 +548,10 @@ TEST_F(Documentos, ElMenuDeMacrosDeTodosLosDocumentos) {
   v->ConstruirMenuMacros();
   QStringList textos;
   for (QAction* a : v->M_MacCon->Widget()->actions())
-    textos << (a->isSeparator() ? "-" : a->menu() ? "[" + a->text() + "]" : a->text());
+    // The caption as shown, its key column aside.
+    textos << (a->isSeparator() ? "-"
+               : a->menu()      ? "[" + a->text() + "]"
+                                : a->text().section('\t', 0, 0));
   const QString n = QString::fromStdString(b->macros[0].nombre);
   EXPECT_EQ(textos, (QStringList{QString::fromStdString(v->M_macros->Caption()), "-",
                                  QString::fromStdString(texto_mensaje(1118)), n, n, "-",

@@ -80,7 +80,13 @@ TEST_F(Menus, LosMenusEnOrdenConSusElementosYTeclas) {
       {&TForm1::M_N_funcion, QKeySequence("Ctrl+Shift+F")},
       {&TForm1::Pagact_hlp, QKeySequence("F1")},
   };
-  for (const auto& [item, atajo] : atajos) EXPECT_EQ((v->*item)->Atajo(), atajo);
+  for (const auto& [item, atajo] : atajos) {
+    EXPECT_EQ((v->*item)->Atajo(), atajo);
+    // Shown in the key column only: an action's own shortcut would clash with the window's.
+    EXPECT_TRUE((v->*item)->Accion()->shortcut().isEmpty());
+    EXPECT_EQ((v->*item)->Accion()->text().section('\t', 1).toStdString(),
+              atajo.toString(QKeySequence::NativeText).toStdString());
+  }
   // The check items carry their tools.
   EXPECT_EQ(v->M_comp_par->Tag, HERR_COMPROBAR_PARALELISMO);
   EXPECT_EQ(v->M_comp_3pa->Tag, HERR_COMPROBAR_ALINEACION);
