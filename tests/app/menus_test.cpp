@@ -187,20 +187,20 @@ TEST_F(Menus, AbrirUnMenuDeLaBarraAntesQueSuManejadorPeroNoElElegidor) {
 
 TEST_F(Menus, LasBarrasIdaYVuelta) {
   struct caso {
-    void (TForm1::*clic)();
-    ElementoMenu* TForm1::*item;
-    QWidget* TForm1::*barra;
+    std::function<void()> clic;
+    ElementoMenu* item;
+    QWidget* barra;
   };
-  const caso casos[] = {{&TForm1::BarradeBotones1Click, &TForm1::BarradeBotones1, &TForm1::Panel1},
-                        {&TForm1::BotEdit1Click, &TForm1::BotEdit1, &TForm1::Panel2}};
+  const caso casos[] = {{[this] { v->BarradeBotones1Click(); }, v->BarradeBotones1, v->Panel1},
+                        {[this] { v->BotEdit1Click(); }, v->BotEdit1, v->Panel2}};
   for (const caso& c : casos) {
-    ASSERT_TRUE((v->*(c.barra))->isVisible());
-    (v->*(c.clic))();
-    EXPECT_FALSE((v->*(c.barra))->isVisible());
-    EXPECT_FALSE((v->*(c.item))->Checked());
-    (v->*(c.clic))();
-    EXPECT_TRUE((v->*(c.barra))->isVisible());
-    EXPECT_TRUE((v->*(c.item))->Checked());
+    ASSERT_TRUE(c.barra->isVisible());
+    c.clic();
+    EXPECT_FALSE(c.barra->isVisible());
+    EXPECT_FALSE(c.item->Checked());
+    c.clic();
+    EXPECT_TRUE(c.barra->isVisible());
+    EXPECT_TRUE(c.item->Checked());
   }
   v->BarrEst1Click();
   EXPECT_FALSE(v->StatusBar1->isVisible());
