@@ -251,6 +251,7 @@ void TForm1::GuardarClick() {
     return;
   }
   anotar_documento_guardado(d);
+  MarcarModificado();
   AnadirArchivoReciente(d->ruta);
 }
 
@@ -284,8 +285,8 @@ int TForm1::GuardarComoClick() {
   if (i >= 0 && size_t(i) < items_documento.size())
     items_documento[size_t(i)]->FijarCaption(como_caption(titulo));
   AnadirArchivoReciente(ruta);
-  ActualizarTitulo();
   anotar_documento_guardado(d);
+  ActualizarTitulo();
   return 1;
 }
 
@@ -389,9 +390,12 @@ void TForm1::MostrarInterfazDocumento(int flag) {
     SeleccionarHerramienta(HERR_MOVER, Sel);
   }
   ActualizarTitulo();
-  for (Menu* m : {Ver1, Edicin1, M_MacCon, M_documento, M_opciones})
+  MostrarBarrasDesplazamiento(flag != 0);
+  for (Menu* m : {Ver1, Edicin1, Construccin1, Numerico1, M_comp, M_MacCon, M_documento,
+                  M_opciones})
     if (m) m->FijarVisible(flag != 0);
-  for (ElementoMenu* e : {Guardar, GuardarComo, M_cerrardoc, M_cerrartodo})
+  for (ElementoMenu* e : {Guardar, GuardarComo, M_export_dib, M_cerrardoc, M_cerrartodo,
+                          Imprimir1, M_op_impresion, Pagact_hlp})
     if (e) {
       e->FijarVisible(flag != 0);
       e->FijarEnabled(flag != 0);
@@ -487,10 +491,20 @@ void TForm1::M_documentoClick() {
 void TForm1::M_listadocClick() { SeleccionarHerramienta(HERR_MOVER, Sel); }
 
 void TForm1::ActualizarTitulo() {
-  std::string t = "ZOLT";
-  if (g_contador_documentos != -1 && g_doc_actual)
-    t += " - " + ObtenerTituloDocumento(g_doc_actual);
-  setWindowTitle(QString::fromStdString(t));
+  QString t = "ZOLT";
+  if (g_contador_documentos != -1 && g_doc_actual) {
+    // A name's own "[*]" is no mark: doubled, the title shows it as written.
+    t += " - " + QString::fromStdString(ObtenerTituloDocumento(g_doc_actual))
+                     .replace("[*]", "[*][*]") +
+         "[*]";
+  }
+  setWindowTitle(t);
+  MarcarModificado();
+}
+
+void TForm1::MarcarModificado() {
+  const Documento_zolt* d = g_doc_actual;
+  setWindowModified(g_contador_documentos != -1 && d && d->modificado);
 }
 
 std::string TForm1::ObtenerTituloArchivo(const std::string& ruta) const {
@@ -529,12 +543,12 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  // The title-bar button, Alt+F4, Ctrl+Q and Salir all come here.
   if (FormCloseQuery()) {
+    FormClose();
     e->accept();
   } else {
     e->ignore();
   }
 }
 
-void TForm1::AnadirArchivoReciente(const std::string&) {}
-void TForm1::AplicarBordeVentana() {}

@@ -133,6 +133,10 @@ void TForm1::AplicarOpciones() {
   }
   if (B_todoelem) B_todoelem->FijarDown(ver_ocultos != 0);
   if (TodosElem1) TodosElem1->FijarChecked(ver_ocultos != 0);
+  if (BarradeBotones1) BarradeBotones1->FijarChecked(ver_barra_botones != 0);
+  if (BotEdit1) BotEdit1->FijarChecked(ver_barra_edicion != 0);
+  if (BarrEst) BarrEst->FijarChecked(ver_barra_estado != 0);
+  if (PantallaCom) PantallaCom->FijarChecked(datos_formulario::pantalla_completa != 0);
 }
 
 void TForm1::M_op_origClick() {

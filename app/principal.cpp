@@ -17,6 +17,7 @@
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
 #include "platform/menus.h"
+#include "platform/pantalla.h"
 #include "view/arrastre_rapido.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
@@ -29,11 +30,6 @@ TForm1* Form1 = nullptr;
 std::string g_linea_comandos;
 
 namespace {
-
-QSize tamano_pantalla() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->size() : QSize(1024, 768);
-}
 
 rectangulo_control rectangulo_de(const QWidget* w) {
   const QRect r = w->geometry();
@@ -76,6 +72,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   TomarMedidas();
   // Cursors, the bars and the construction request's tables.
   IniciarInteraccion();
+  al_cambiar_pantalla(this, [this] { WMDisplayChange(); });
+  CrearBarrasDesplazamiento();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);
   };
@@ -125,6 +123,8 @@ void TForm1::FormPaint() {
 
 void TForm1::FormPaint(const QRect& expuesta) {
   if (!cliente_) return;
+  MoverBarrasDesplazamiento();
+  MarcarModificado();
   QPainter p(cliente_);
   const punto_pantalla o = ObtenerOrigenLienzo();
   const QRect plano =
@@ -175,4 +175,9 @@ void rectangulo_de_control(const QWidget* boton, int& izquierda, int& arriba, in
 
 int punto_en_control(const QWidget* boton, int x, int y) {
   return boton ? punto_en_control(rectangulo_de(boton), x, y) : 0;
+}
+
+std::string ruta_de_linea_comandos(const std::string& linea, const std::string& carpeta_inicio) {
+  if (linea.empty() || linea.front() == '/' || carpeta_inicio.empty()) return linea;
+  return carpeta_inicio + (carpeta_inicio.back() == '/' ? "" : "/") + linea;
 }

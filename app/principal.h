@@ -3,6 +3,8 @@
 #define ZOLT_APP_PRINCIPAL_H
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,12 +31,14 @@ class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QPaintEvent;
 class QPixmap;
 class QResizeEvent;
+class QScrollBar;
 class QShowEvent;
 class QWidget;
 
@@ -60,6 +64,8 @@ class TForm1 : public QMainWindow, public datos_formulario {
   int CerrarDocumentoActual(int activar);
   void MostrarInterfazDocumento(int flag);
   void ActualizarTitulo();
+  // The title's modified mark follows the current document; checked at each repaint.
+  void MarcarModificado();
   std::string ObtenerTituloArchivo(const std::string& ruta) const;
   std::string ObtenerTituloDocumento(const Documento_zolt* d) const;
   static std::string ObtenerDirectorioActual();
@@ -87,8 +93,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void ItemMacroClick(int tag);
   // Asks to save each open document in turn; false when one was cancelled.
   bool FormCloseQuery();
-  // Empty until the recent files, the window border and the documents list come.
-  void AnadirArchivoReciente(const std::string& ruta);
+  // Empty until the window border and the documents list come.
   void AplicarBordeVentana();
   // The options into the window: bars, colours, the window's place and state.
   void AplicarOpciones();
@@ -341,12 +346,77 @@ class TForm1 : public QMainWindow, public datos_formulario {
   AreaCliente* Cliente() const { return cliente_; }
   // The menus (app/menus.cpp).
   void PrepararMenus();
+  Menu* MenuPrincipal(const char* nombre, const char* caption);
   void PrepararMenuArchivo();
+  void PrepararMenuVer();
+  void PrepararMenuEdicion();
+  void PrepararMenusConstruccion();
+  void PrepararMenuAyuda();
   void PrepararMenusDocumento();
   void PrepararControlesDocumento();
   std::unique_ptr<BarraMenus> MainMenu1;
   Menu *Edicin1 = nullptr, *Ver1 = nullptr, *Archivo1 = nullptr, *M_opciones = nullptr,
-       *M_MacCon = nullptr, *M_documento = nullptr;
+       *M_MacCon = nullptr, *M_documento = nullptr, *Construccin1 = nullptr,
+       *Numerico1 = nullptr, *M_comp = nullptr, *Ayuda1 = nullptr, *M_abrir_recientes = nullptr;
+  ElementoMenu *M_export_dib = nullptr, *Imprimir1 = nullptr, *M_op_impresion = nullptr,
+               *M_borrar_recientes = nullptr, *M_PasoaPaso = nullptr, *M_lista = nullptr,
+               *MuePan1 = nullptr, *PantallaCom = nullptr, *M_zoom = nullptr, *M_anim = nullptr,
+               *BarradeBotones1 = nullptr, *BotEdit1 = nullptr, *BarrEst = nullptr;
+  ElementoMenu *M_Punto = nullptr, *M_Punto_Inter = nullptr, *M_2_div_seg = nullptr,
+               *M_Segmento = nullptr, *M_Poligono = nullptr, *M_Polireg = nullptr,
+               *M_Recta = nullptr, *M_Rayo = nullptr, *M_Recta_Para = nullptr,
+               *M_Recta_Perp = nullptr, *M_2_Sectriz = nullptr, *M_Mediatriz = nullptr,
+               *M_Conica = nullptr, *M_Circunf = nullptr, *M_Circ2pr = nullptr,
+               *M_arco3p = nullptr, *M_Angulo = nullptr, *M_Lugar_G = nullptr;
+  ElementoMenu *M_N_longdist = nullptr, *M_N_area = nullptr, *M_N_angulo = nullptr,
+               *M_N_pend = nullptr, *M_N_ejes = nullptr, *M_N_cuadricula = nullptr,
+               *M_N_ecoord = nullptr, *M_puncoord = nullptr, *M_rep_pun = nullptr,
+               *M_N_calcular = nullptr, *M_N_parametro = nullptr, *M_N_funcion = nullptr,
+               *M_N_rep_fun = nullptr;
+  ElementoMenu *M_punto_desp = nullptr, *M_Punto_Sim = nullptr, *M_simax = nullptr,
+               *M_traslacion = nullptr, *M_giro = nullptr, *M_homotecia = nullptr,
+               *M_inversion = nullptr, *M_comp_par = nullptr, *M_comp_per = nullptr,
+               *M_comp_pert = nullptr, *M_comp_3pa = nullptr, *M_comp_eq = nullptr;
+  ElementoMenu *Contenidos_hlp = nullptr, *Pagact_hlp = nullptr, *M_novedades = nullptr,
+               *AcercadeZOLT1 = nullptr;
+
+  // --- The frame (app/marco.cpp) ---
+  // A top menu opens: choosers, drags and scrolling of the plane end; the Macros menu is rebuilt.
+  void WMInitMenu();
+  // The screen changed size: surfaces, tool bars and the window follow it.
+  void WMDisplayChange();
+  // Screen-sized plus one pixel each way; cleared when a document exists.
+  void DimensionarMapaDeBits(LienzoQImage& mapa);
+  // The tool bars' layout for the screen's width.
+  void DisponerBotones();
+  void BarradeBotones1Click();
+  void BotEdit1Click();
+  void BarrEst1Click();
+  void PantallaComClick();
+  void AcercadeZOLT1Click();
+  void MuePan1Click();
+  void M_PasoaPasoClick();
+  void Salir1Click();
+  // Full screen, or the given state and frame bounds with a border.
+  void AplicarBordeVentanaCon(int estado, const QRect& marco);
+  int moviendo_plano = 0;
+  // The scroll bars over the plane's right and bottom edges; they move the visible window.
+  QWidget *Panel_bv = nullptr, *Panel_bh = nullptr;
+  QScrollBar *SB_h = nullptr, *SB_v = nullptr;
+  void CrearBarrasDesplazamiento();
+  void SB_hScroll(int posicion);
+  void SB_vScroll(int posicion);
+  // The bars to the view's positions, without a scroll of their own.
+  void MoverBarrasDesplazamiento();
+  // Panel_bh follows Panel_bv.
+  void MostrarBarrasDesplazamiento(bool si);
+  void Imprimir1Click();
+  void M_op_impresionClick();
+  void Ayuda1Click();
+  // After the constructor: help is loaded when it can be.
+  void FormCreate();
+  // The window closes for good: what lasts beyond the run is written.
+  void FormClose();
   ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
                *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
                *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
@@ -412,6 +482,36 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<MenuEmergente> menu_candidatos;
   std::vector<elem*> candidatos_menu;
 
+  // --- Recent files and the last directory (app/recientes.cpp) ---
+  // Puts a path on top of the recent list and refreshes its menu.
+  void AnadirArchivoReciente(const std::string& ruta);
+  // Fills the menu with the recent items, or the disabled title alone while the list is empty;
+  // the menu is kept and refilled whenever the list changes.
+  void RellenarMenuRecientes(QMenu* m);
+  void ArchivoRecienteClick(int posicion);
+  void M_borrar_recientesClick();
+  void CargarArchivosRecientes();
+  void GuardarArchivosRecientes();
+  void RestaurarUltimaCarpeta();
+  void GuardarUltimaCarpeta();
+  // The paths as their bytes, the newest first.
+  std::vector<std::string> archivos_recientes;
+  QPointer<QMenu> menu_recientes;
+  QPointer<QAction> item_titulo_recientes;
+  std::vector<QPointer<QAction>> items_recientes;
+  std::string texto_titulo_recientes() const;
+
+  // --- Help (app/ayuda.cpp) ---
+  // Topic -1 is the table of contents.
+  void MostrarAyuda(QWidget* ventana, int tema);
+  // 1 when the viewer is loaded.
+  int CargarAyudaHtml();
+  // Closes the help windows and unloads the viewer.
+  void CerrarAyudaHtml();
+  void Pagact_hlpClick();
+  void Contenidos_hlpClick();
+  void M_novedadesClick();
+
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -457,8 +557,16 @@ extern int g_contador_documentos;
 // The command line, taken whole as one path; the window opens it while it starts.
 extern std::string g_linea_comandos;
 
+// A relative command line named a file of the folder the program started in: joined to that
+// folder's bytes, it names the same file after the last directory is restored.
+std::string ruta_de_linea_comandos(const std::string& linea, const std::string& carpeta_inicio);
+
 // The one main window, reached everywhere.
 extern TForm1* Form1;
+
+// Where saved frame bounds go: kept when the top-left is on a screen, the size clamped to it;
+// else centred on the first screen.
+QRect colocacion_ventana(const QRect& guardada, const std::vector<QRect>& pantallas);
 
 // The screen placement operations over widgets.
 void ajustar_a_pantalla(QWidget* control);

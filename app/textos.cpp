@@ -171,8 +171,13 @@ void TForm1::AplicarTextos() {
     if (boton) boton->setToolTip(QString::fromStdString(t[nombre]));
   for (const auto& [nombre, texto] : t) {
     const QString n = QString::fromStdString(nombre), s = QString::fromStdString(texto);
-    if (auto* a = findChild<QAction*>(n)) {
-      a->setText(s);
+    // Every action of the name: a menu refilled elsewhere may keep one of its own.
+    if (const QList<QAction*> acciones = findChildren<QAction*>(n); !acciones.isEmpty()) {
+      // A menu item's key, after its tab, stays.
+      for (QAction* a : acciones) {
+        const qsizetype tab = a->text().indexOf('\t');
+        a->setText(tab < 0 ? s : s + a->text().mid(tab));
+      }
     } else if (auto* m = findChild<QMenu*>(n)) {
       m->setTitle(s);
     } else if (auto* w = findChild<QWidget*>(n)) {

@@ -27,22 +27,33 @@ void ElementoMenu::FijarChecked(bool si) {
 bool ElementoMenu::Checked() const { return accion_->isChecked(); }
 
 void ElementoMenu::FijarCaption(const std::string& texto) {
-  accion_->setText(QString::fromStdString(texto));
+  QString t = QString::fromStdString(texto);
+  if (!mostrado_.isEmpty()) t += '\t' + mostrado_.toString(QKeySequence::NativeText);
+  accion_->setText(t);
 }
-std::string ElementoMenu::Caption() const { return accion_->text().toStdString(); }
+std::string ElementoMenu::Caption() const {
+  return accion_->text().section('\t', 0, 0).toStdString();
+}
 
-void ElementoMenu::FijarAtajo(const QKeySequence& atajo) {
-  accion_->setShortcut(atajo);
-  // The action's own shortcut would stay off while the item is greyed from the last opening.
-  accion_->setShortcutContext(Qt::WidgetShortcut);
+void ElementoMenu::FijarAtajo(const QKeySequence& atajo) { FijarAtajos({atajo}); }
+
+void ElementoMenu::FijarAtajos(const QList<QKeySequence>& atajos) {
+  MostrarAtajo(atajos.isEmpty() ? QKeySequence() : atajos.front());
   if (!atajo_) {
     atajo_ = new QShortcut(dueno_->Ventana());
     atajo_->setContext(Qt::WindowShortcut);
     QObject::connect(atajo_.data(), &QShortcut::activated, atajo_.data(), [this] { Atajo_pulsado(); });
   }
-  atajo_->setKey(atajo);
+  atajo_->setKeys(atajos);
 }
-QKeySequence ElementoMenu::Atajo() const { return accion_->shortcut(); }
+
+void ElementoMenu::MostrarAtajo(const QKeySequence& atajo) {
+  const std::string c = Caption();
+  mostrado_ = atajo;
+  FijarCaption(c);
+}
+
+QKeySequence ElementoMenu::Atajo() const { return mostrado_; }
 
 void ElementoMenu::FijarNombre(const std::string& nombre) {
   accion_->setObjectName(QString::fromStdString(nombre));
@@ -62,21 +73,32 @@ void ElementoMenu::Click() {
 }
 
 void ElementoMenu::Atajo_pulsado() {
-  // A hidden item, or one of a hidden menu, takes no keys either.
-  if (!Visible() || !dueno_->Visible()) return;
-  dueno_->Abrir();
+  // A hidden item, or one of a hidden or disabled menu, takes no keys either.
+  if (!Visible() || !dueno_->AbrirCadena() || !Visible()) return;
   Click();
 }
 
-Menu::Menu(QMenuBar* barra, const std::string& caption)
-    : menu_(barra->addMenu(QString::fromStdString(caption))) {
+Menu::Menu(BarraMenus* barra, const std::string& caption)
+    : menu_(barra->Widget()->addMenu(QString::fromStdString(caption))), barra_(barra) {
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
 
 Menu::Menu(Menu* padre, const std::string& caption)
-    : menu_(padre->menu_->addMenu(QString::fromStdString(caption))) {
+    : menu_(padre->menu_->addMenu(QString::fromStdString(caption))), padre_(padre) {
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
+
+bool Menu::AbrirCadena() {
+  if (!Visible()) return false;
+  if (padre_ && !padre_->AbrirCadena()) return false;
+  por_atajo_ = true;
+  Abrir();
+  por_atajo_ = false;
+  return Visible() && Enabled();
+}
+
+void Menu::FijarEnabled(bool si) { menu_->menuAction()->setEnabled(si); }
+bool Menu::Enabled() const { return menu_->menuAction()->isEnabled(); }
 
 Menu::~Menu() = default;
 
@@ -150,6 +172,7 @@ ElementoMenu* Menu::Anadir(const std::string& caption, std::function<void()> cli
 QAction* Menu::Separador() { return menu_->addSeparator(); }
 
 void Menu::Abrir() {
+  if (barra_ && !por_atajo_ && barra_->AlAbrirMenu) barra_->AlAbrirMenu();
   if (OnClick) OnClick();
 }
 
@@ -161,6 +184,6 @@ QWidget* Menu::Ventana() const {
 BarraMenus::BarraMenus(QMainWindow* ventana) : barra_(ventana->menuBar()) {}
 
 Menu* BarraMenus::Anadir(const std::string& caption) {
-  menus_.push_back(std::make_unique<Menu>(barra_, caption));
+  menus_.push_back(std::make_unique<Menu>(this, caption));
   return menus_.back().get();
 }

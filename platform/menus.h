@@ -1,6 +1,7 @@
 // The window's menu bar, its menus and their items, over QMenuBar, QMenu and QAction. A menu
 // runs its OnClick each time it opens and before any of its items' shortcuts acts, so the
-// shortcuts obey the same enabling as the open menu.
+// shortcuts obey the same enabling as the open menu: a key acts only when its item and every
+// menu above it are visible and enabled once their opening handlers have run.
 #ifndef ZOLT_PLATFORM_MENUS_H
 #define ZOLT_PLATFORM_MENUS_H
 
@@ -33,6 +34,11 @@ class ElementoMenu {
   std::string Caption() const;
   // Shown in the menu; it acts through the window, after the menu's OnClick.
   void FijarAtajo(const QKeySequence& atajo);
+  // The first key is shown; every one acts.
+  void FijarAtajos(const QList<QKeySequence>& atajos);
+  // Shown beside the item only: another item acts on the key. The key is text in the item's
+  // caption, so the action itself holds no shortcut that could clash with the window's.
+  void MostrarAtajo(const QKeySequence& atajo);
   QKeySequence Atajo() const;
   // The object name the texts reach the item by.
   void FijarNombre(const std::string& nombre);
@@ -57,13 +63,16 @@ class ElementoMenu {
   Menu* dueno_;
   QAction* accion_;
   QPointer<QShortcut> atajo_;
+  QKeySequence mostrado_;
   int grupo_ = 0;
   bool salto_columna_ = false;
 };
 
+class BarraMenus;
+
 class Menu {
  public:
-  Menu(QMenuBar* barra, const std::string& caption);
+  Menu(BarraMenus* barra, const std::string& caption);
   // A submenu inside another menu.
   Menu(Menu* padre, const std::string& caption);
   ~Menu();
@@ -83,8 +92,14 @@ class Menu {
   bool Visible() const;
   std::string Caption() const;
   QActionGroup* Grupo(int grupo);
-  // What opening the menu does before it shows: the enabling of its items.
+  // What opening the menu does before it shows: the bar's hook for a top menu, then OnClick.
   void Abrir();
+  // A shortcut's way in: every menu above opened first, top down, then this one; the bar's
+  // hook does not run, no menu is shown. False when one of them is hidden or disabled.
+  bool AbrirCadena();
+  Menu* Padre() const { return padre_; }
+  void FijarEnabled(bool si);
+  bool Enabled() const;
   QMenu* Widget() const { return menu_; }
   QWidget* Ventana() const;
   const std::vector<std::unique_ptr<ElementoMenu>>& Elementos() const { return elementos_; }
@@ -93,6 +108,10 @@ class Menu {
 
  private:
   QMenu* menu_;
+  BarraMenus* barra_ = nullptr;
+  Menu* padre_ = nullptr;
+  // Set while a shortcut opens the chain: the bar's hook is for menus the user opens.
+  bool por_atajo_ = false;
   std::vector<std::unique_ptr<ElementoMenu>> elementos_;
   std::vector<std::unique_ptr<Menu>> submenus_;
   std::vector<std::pair<int, QActionGroup*>> grupos_;
@@ -103,6 +122,9 @@ class BarraMenus {
   explicit BarraMenus(QMainWindow* ventana);
   Menu* Anadir(const std::string& caption);
   QMenuBar* Widget() const { return barra_; }
+  const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
+  // Runs as a top menu opens, before the menu's own OnClick.
+  std::function<void()> AlAbrirMenu;
 
  private:
   QMenuBar* barra_;

@@ -5,3 +5,8 @@ construir() { # carpeta, opciones de cmake...
   cmake -S "$raiz" -B "$raiz/$dir" -G Ninja "$@" >/dev/null
   cmake --build "$raiz/$dir" --parallel "$(nproc)"
 }
+construir_objetivo() { # carpeta, objetivo, opciones de cmake...: only that target and what it needs
+  local dir="$1" objetivo="$2"; shift 2
+  cmake -S "$raiz" -B "$raiz/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$raiz/$dir" --parallel "$(nproc)" --target "$objetivo"
+}

@@ -152,7 +152,7 @@ void TForm1::IniciarInteraccion() {
   for (int i = 0; i < 3; ++i) {
     panel_estado_[i] = new QLabel(StatusBar1);
     if (i < 2) {
-      panel_estado_[i]->setFixedWidth(40);
+      panel_estado_[i]->setFixedWidth(i == 0 ? 31 : 33);
       StatusBar1->addWidget(panel_estado_[i]);
     } else {
       StatusBar1->addWidget(panel_estado_[i], 1);

@@ -212,8 +212,6 @@ void TForm1::FormKeyUp(int, int) {
 }
 
 // The scroll bars come with the frame.
-void TForm1::ColocarBarrasDesplazamiento() {}
-
 void TForm1::FormResize() {
   // Full screen moves the window from in here, which resizes it again.
   if (en_redimension_) return;

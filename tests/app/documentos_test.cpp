@@ -78,7 +78,12 @@ class Documentos : public VentanaDePrueba {
     QApplication::processEvents();
   }
   int abiertos() const { return contar_lista(g_documentos); }
-  std::string titulo() const { return v->windowTitle().toStdString(); }
+  // As the title bar shows it, the modified mark resolved.
+  std::string titulo() const {
+    QString t = v->windowTitle();
+    return t.replace("[*][*]", "\x01").replace("[*]", v->isWindowModified() ? "*" : "").replace(
+        "\x01", "[*]").toStdString();
+  }
   // The three views of the list agree: g_documentos, the menu's items after the fixed eight and
   // the combo's entries.
   void comprobar_vistas() {
@@ -543,7 +548,10 @@ TEST_F(Documentos, ElMenuDeMacrosDeTodosLosDocumentos) {
   v->ConstruirMenuMacros();
   QStringList textos;
   for (QAction* a : v->M_MacCon->Widget()->actions())
-    textos << (a->isSeparator() ? "-" : a->menu() ? "[" + a->text() + "]" : a->text());
+    // The caption as shown, its key column aside.
+    textos << (a->isSeparator() ? "-"
+               : a->menu()      ? "[" + a->text() + "]"
+                                : a->text().section('\t', 0, 0));
   const QString n = QString::fromStdString(b->macros[0].nombre);
   EXPECT_EQ(textos, (QStringList{QString::fromStdString(v->M_macros->Caption()), "-",
                                  QString::fromStdString(texto_mensaje(1118)), n, n, "-",
