@@ -41,7 +41,9 @@ void anadir_reciente(std::vector<std::string>& lista, const std::string& ruta) {
 }
 
 std::string caption_reciente(int posicion, const std::string& ruta) {
-  std::string c = "&" + std::to_string(posicion) + " ";
+  std::string c = "&";
+  c += std::to_string(posicion);
+  c += ' ';
   for (char ch : texto_desde_archivo(ruta)) {
     if (ch == '&') c += '&';
     // A tab would start the shortcut column and a line break a second line.
