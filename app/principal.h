@@ -389,6 +389,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void DimensionarMapaDeBits(LienzoQImage& mapa);
   // The tool bars' layout for the screen's width.
   void DisponerBotones();
+  // The first row's command buttons, each acting as its menu item.
+  void CrearBotonesOrden();
+  BotonRapido *B_MuePan = nullptr, *B_pancom = nullptr, *B_pasopaso = nullptr, *B_lista = nullptr,
+              *B_op_gen = nullptr, *B_copia_port = nullptr;
   void BarradeBotones1Click();
   void BotEdit1Click();
   void BarrEst1Click();
