@@ -1,6 +1,7 @@
 // The main window's frame: the bar toggles, full screen, the window's place on the screen, the
 // modal launchers and what runs as a menu opens.
 #include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -351,6 +352,11 @@ void TForm1::CrearBotonesOrden() {
     b->show();
     *o.boton = b;
   }
+  for (QFrame** f : {&Bevel1, &Bevel2}) {
+    *f = new QFrame(Panel1);
+    (*f)->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    (*f)->show();
+  }
 }
 
 namespace {
@@ -382,6 +388,7 @@ void TForm1::DisponerBotones() {
       {B_anim, 6, {276, 3, 28, 28}, {218, 3, 22, 22}},
       {B_traza, 76, {304, 3, 28, 28}, {240, 3, 22, 22}},
       {B_redefpun, 63, {332, 3, 28, 28}, {262, 3, 22, 22}},
+      {Bevel1, 0, {406, 3, 6, 27}, {319, 3, 4, 21}},
       {B_N_longdist, 39, {420, 3, 28, 28}, {327, 3, 22, 22}},
       {B_N_area, 8, {448, 3, 28, 28}, {349, 3, 22, 22}},
       {B_N_angulo, 48, {476, 3, 28, 28}, {371, 3, 22, 22}},
@@ -391,6 +398,7 @@ void TForm1::DisponerBotones() {
       {B_puncoord, 47, {636, 3, 28, 28}, {499, 3, 22, 22}},
       {B_N_cuadricula, 44, {692, 3, 28, 28}, {543, 3, 22, 22}},
       {B_N_rep_fun, 66, {786, 3, 28, 28}, {618, 3, 22, 22}},
+      {Bevel2, 0, {821, 3, 6, 58}, {642, 3, 4, 45}},
       {B_doc_nuevo, 46, {834, 3, 28, 28}, {649, 3, 22, 22}},
       {B_doc_abrir, 1, {862, 3, 28, 28}, {671, 3, 22, 22}},
       {B_doc_guardar, 33, {890, 3, 28, 28}, {693, 3, 22, 22}},

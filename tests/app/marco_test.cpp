@@ -174,6 +174,7 @@ TEST_F(CambioPantalla, LasBarrasSiguenElAnchoDeLaPantalla) {
     EXPECT_EQ(v->Panel1->height(), c.grande ? 63 : 50);
     EXPECT_EQ(v->Panel2->width(), c.grande ? 33 : 27);
     EXPECT_EQ(v->CB_doc->geometry(), c.grande ? QRect(834, 33, 188, 33) : QRect(648, 26, 152, 23));
+    EXPECT_EQ(v->Bevel2->geometry(), c.grande ? QRect(821, 3, 6, 58) : QRect(642, 3, 4, 45));
     for (const puesto& p : puestos)
       EXPECT_EQ((v->*p.boton)->geometry(), c.grande ? p.grande : p.pequeno)
           << (v->*p.boton)->objectName().toStdString();
