@@ -1,5 +1,7 @@
 // The main window's frame: the bar toggles, full screen, the window's place on the screen, the
 // modal launchers and what runs as a menu opens.
+#include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include "app/area_cliente.h"
+#include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "app/ayuda.h"
 #include "model/documento.h"
@@ -106,6 +109,7 @@ void TForm1::PantallaComClick() {
   SeleccionarHerramienta(HERR_MOVER, Sel);
   pantalla_completa = pantalla_completa ? 0 : 1;
   if (PantallaCom) PantallaCom->FijarChecked(pantalla_completa != 0);
+  if (B_pancom) B_pancom->FijarDown(pantalla_completa != 0);
   if (pantalla_completa) {
     const QRect f = frameGeometry();
     limites_ventana = {f.left(), f.top(), f.width(), f.height(),
@@ -318,7 +322,174 @@ void TForm1::WMDisplayChange() {
   RellenarComboDocumentos();
 }
 
+void TForm1::CrearBotonesOrden() {
+  if (!Panel1) return;
+  struct orden {
+    BotonRapido** boton;
+    const char* nombre;
+    const char* ayuda;
+    void (TForm1::*clic)();
+  };
+  const orden ordenes[] = {
+      {&B_MuePan, "B_MuePan", "Mover la Pantalla...", &TForm1::MuePan1Click},
+      {&B_pancom, "B_pancom", "Pantalla Completa", &TForm1::PantallaComClick},
+      {&B_pasopaso, "B_pasopaso", "Paso a Paso...", &TForm1::M_PasoaPasoClick},
+      {&B_lista, "B_lista", "Lista construcción ", &TForm1::B_listaClick},
+      {&B_op_gen, "B_op_gen", "Opciones generales...", nullptr},
+      {&B_copia_port, "B_copia_port", "Copiar al portapapeles", &TForm1::M_copia_portClick},
+  };
+  for (const orden& o : ordenes) {
+    // A group of its own: a push button comes up after its click; full screen stays down.
+    auto* b = new BotonRapido(Panel1, 0);
+    b->setObjectName(o.nombre);
+    b->setToolTip(QString::fromUtf8(o.ayuda));
+    b->OnClick = [this, b, clic = o.clic] {
+      if (b != B_pancom) b->FijarDown(false);
+      if (clic) (this->*clic)();
+    };
+    // The options dialog comes with its issue, as its menu item.
+    if (!o.clic) b->setEnabled(false);
+    b->show();
+    *o.boton = b;
+  }
+  for (QFrame** f : {&Bevel1, &Bevel2}) {
+    *f = new QFrame(Panel1);
+    (*f)->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    (*f)->show();
+  }
+}
+
+namespace {
+
+// Where a control sits in each set: left, top, width, height.
+struct puesto_control {
+  QWidget* control;
+  int numero;  // its glyph's, 0 when the control draws none of ours
+  QRect grande, pequeno;
+};
+
+}  // namespace
+
 void TForm1::DisponerBotones() {
-  // The glyph size of the family buttons follows the screen.
+  const bool grande = tamano_pantalla().width() >= 1000;
+  const int glifo = grande ? 23 : 18;
+  alto_barra_botones = grande ? 63 : 50;
+  ancho_barra_edicion = grande ? 33 : 27;
+  const puesto_control puestos[] = {
+      {Sel, 70, {2, 33, 42, 28}, {2, 26, 31, 22}},
+      {B_MuePan, 43, {2, 3, 28, 28}, {2, 3, 22, 22}},
+      {B_zoom, 80, {30, 3, 28, 28}, {24, 3, 22, 22}},
+      {B_pancom, 51, {68, 3, 28, 28}, {54, 3, 22, 22}},
+      {B_todoelem, 74, {106, 3, 28, 28}, {84, 3, 22, 22}},
+      {B_pasopaso, 53, {144, 3, 28, 28}, {114, 3, 22, 22}},
+      {B_lista, 38, {172, 3, 28, 28}, {136, 3, 22, 22}},
+      {B_op_gen, 64, {210, 3, 28, 28}, {166, 3, 22, 22}},
+      {B_copia_port, 22, {238, 3, 28, 28}, {188, 3, 22, 22}},
+      {B_anim, 6, {276, 3, 28, 28}, {218, 3, 22, 22}},
+      {B_traza, 76, {304, 3, 28, 28}, {240, 3, 22, 22}},
+      {B_redefpun, 63, {332, 3, 28, 28}, {262, 3, 22, 22}},
+      {Bevel1, 0, {406, 3, 6, 27}, {319, 3, 4, 21}},
+      {B_N_longdist, 39, {420, 3, 28, 28}, {327, 3, 22, 22}},
+      {B_N_area, 8, {448, 3, 28, 28}, {349, 3, 22, 22}},
+      {B_N_angulo, 48, {476, 3, 28, 28}, {371, 3, 22, 22}},
+      {B_N_pend, 50, {504, 3, 28, 28}, {393, 3, 22, 22}},
+      {B_N_ejes, 29, {580, 3, 28, 28}, {455, 3, 22, 22}},
+      {B_N_ecoord, 27, {608, 3, 28, 28}, {477, 3, 22, 22}},
+      {B_puncoord, 47, {636, 3, 28, 28}, {499, 3, 22, 22}},
+      {B_N_cuadricula, 44, {692, 3, 28, 28}, {543, 3, 22, 22}},
+      {B_N_rep_fun, 66, {786, 3, 28, 28}, {618, 3, 22, 22}},
+      {Bevel2, 0, {821, 3, 6, 58}, {642, 3, 4, 45}},
+      {B_doc_nuevo, 46, {834, 3, 28, 28}, {649, 3, 22, 22}},
+      {B_doc_abrir, 1, {862, 3, 28, 28}, {671, 3, 22, 22}},
+      {B_doc_guardar, 33, {890, 3, 28, 28}, {693, 3, 22, 22}},
+      {B_doc_print, 35, {918, 3, 28, 28}, {715, 3, 22, 22}},
+      {B_doc_ant, 23, {956, 3, 14, 28}, {746, 3, 11, 22}},
+      {B_doc_sig, 25, {970, 3, 14, 28}, {757, 3, 11, 22}},
+      {B_doc_cerrar, 11, {994, 3, 28, 28}, {777, 3, 22, 22}},
+      {B_Punto, 58, {56, 33, 28, 28}, {41, 26, 22, 22}},
+      {B_Punto_Inter, 36, {84, 33, 28, 28}, {63, 26, 22, 22}},
+      {B_Segmento, 69, {112, 33, 28, 28}, {85, 26, 22, 22}},
+      {B_Poligono, 55, {140, 33, 28, 28}, {107, 26, 22, 22}},
+      {B_Polireg, 56, {168, 33, 28, 28}, {129, 26, 22, 22}},
+      {B_Recta, 61, {196, 33, 28, 28}, {151, 26, 22, 22}},
+      {B_Rayo, 62, {224, 33, 28, 28}, {173, 26, 22, 22}},
+      {B_Conica_5p, 21, {252, 33, 28, 28}, {195, 26, 22, 22}},
+      {B_Circunf, 12, {280, 33, 28, 28}, {217, 26, 22, 22}},
+      {B_Circ2pr, 13, {308, 33, 28, 28}, {239, 26, 22, 22}},
+      {B_arco3p, 7, {336, 33, 28, 28}, {261, 26, 22, 22}},
+      {B_Angulo, 2, {364, 33, 28, 28}, {283, 26, 22, 22}},
+      {B_Recta_Para, 52, {392, 33, 28, 28}, {305, 26, 22, 22}},
+      {B_Recta_Perp, 54, {420, 33, 28, 28}, {327, 26, 22, 22}},
+      {B_2_Sectriz, 9, {448, 33, 28, 28}, {349, 26, 22, 22}},
+      {B_2_div_seg, 60, {476, 33, 28, 28}, {371, 26, 22, 22}},
+      {B_Mediatriz, 42, {504, 33, 28, 28}, {393, 26, 22, 22}},
+      {B_Lugar_G, 40, {542, 33, 28, 28}, {424, 26, 22, 22}},
+      {B_punto_desp, 59, {580, 33, 28, 28}, {455, 26, 22, 22}},
+      {B_Punto_Sim, 57, {608, 33, 28, 28}, {477, 26, 22, 22}},
+      {B_sim_ax, 71, {636, 33, 28, 28}, {499, 26, 22, 22}},
+      {B_traslac, 75, {664, 33, 28, 28}, {521, 26, 22, 22}},
+      {B_giro, 68, {692, 33, 28, 28}, {543, 26, 22, 22}},
+      {B_homotec, 34, {720, 33, 28, 28}, {565, 26, 22, 22}},
+      {B_inversion, 37, {748, 33, 28, 28}, {587, 26, 22, 22}},
+      {B_comp_1, 17, {786, 33, 28, 28}, {618, 26, 22, 22}},
+      {CB_doc, 0, {834, 33, 188, 33}, {648, 26, 152, 23}},
+      {B_elimelem, 30, {3, 4, 28, 28}, {2, 4, 23, 23}},
+      {B_vernover, 78, {3, 32, 28, 28}, {2, 27, 23, 23}},
+      {B_color, 0, {3, 70, 28, 28}, {2, 57, 23, 23}},
+      {B_color_relleno, 65, {3, 98, 28, 28}, {2, 80, 23, 23}},
+      {B_edit_forma_punto, 0, {3, 136, 28, 28}, {2, 110, 23, 23}},
+      {B_edit_forma_linea, 0, {3, 164, 28, 28}, {2, 133, 23, 23}},
+      {B_edit_forma_angulo, 0, {3, 192, 28, 28}, {2, 156, 23, 23}},
+      {B_font, 31, {3, 230, 28, 28}, {2, 186, 23, 23}},
+      {B_inbitmap, 77, {3, 268, 28, 28}, {2, 216, 23, 23}},
+      {B_Texto, 73, {3, 296, 28, 28}, {2, 239, 23, 23}},
+      {B_N_tabla, 72, {3, 324, 28, 28}, {2, 262, 23, 23}},
+      {B_vernoverbot, 79, {3, 352, 28, 28}, {2, 285, 23, 23}},
+      {B_editelem, 28, {3, 390, 28, 28}, {2, 315, 23, 23}},
+      {Panel_comp, 0, {784, 63, 32, 144}, {616, 50, 26, 114}},
+      {B_comp_par, 17, {2, 2, 28, 28}, {2, 2, 22, 22}},
+      {B_comp_per, 18, {2, 30, 28, 28}, {2, 24, 22, 22}},
+      {B_comp_pert, 19, {2, 58, 28, 28}, {2, 46, 22, 22}},
+      {B_comp_3pa, 20, {2, 86, 28, 28}, {2, 68, 22, 22}},
+      {B_comp_eq, 16, {2, 114, 28, 28}, {2, 90, 22, 22}},
+      {Panel_color, 0, {28, 107, 257, 60}, {28, 107, 211, 50}},
+  };
+  for (const puesto_control& p : puestos) {
+    if (!p.control) continue;
+    p.control->setGeometry(grande ? p.grande : p.pequeno);
+    auto* b = qobject_cast<BotonRapido*>(p.control);
+    if (!b) continue;
+    if (const QPixmap g = glifo_numero(p.numero, glifo); !g.isNull()) b->setIcon(QIcon(g));
+    b->setIconSize(QSize(glifo, glifo));
+  }
+  // The palettes in rows: each button a step right, the colours' second row a step down.
+  const int paso = grande ? 28 : 23;
+  BotonRapido* const colores[2][9] = {
+      {B_rojo, B_verde, B_azul, B_violeta, B_naranja, B_amar, B_gris, B_blanco, B_rgb},
+      {B_rojo2, B_verde2, B_azul2, B_azmarino, B_rosado, B_amar2, B_gris2, B_negro, B_colorpar}};
+  const std::vector<BotonRapido*> formas[3] = {
+      {B_edit_pnor, B_edit_pcruz, B_edit_pgran, B_edit_pgran2},
+      {B_edit_linor, B_edit_lipun, B_edit_lipray, B_edit_ligran},
+      {B_edit_ang1, B_edit_ang2, B_edit_ang3}};
+  auto en_fila = [&](BotonRapido* b, int i, int fila) {
+    if (!b) return;
+    b->setGeometry(2 + paso * i, 2 + paso * fila, paso, paso);
+    b->setIconSize(QSize(glifo, glifo));
+  };
+  for (int fila = 0; fila < 2; ++fila)
+    for (int i = 0; i < 9; ++i) en_fila(colores[fila][i], i, fila);
+  QWidget* const paneles[3] = {Panel_forma_punto, Panel_forma_linea, Panel_forma_angulo};
+  for (int f = 0; f < 3; ++f) {
+    for (size_t i = 0; i < formas[f].size(); ++i) en_fila(formas[f][i], int(i), 0);
+    // The top comes when the palette opens.
+    const int ancho = formas[f].size() == 4 ? (grande ? 116 : 96) : (grande ? 88 : 73);
+    if (paneles[f])
+      paneles[f]->setGeometry(ancho_barra_edicion, paneles[f]->y(), ancho, grande ? 32 : 27);
+  }
+  if (!g_mapa_glifo || g_mapa_glifo->width() != glifo) {
+    g_mapa_glifo = std::make_unique<QImage>(glifo, glifo, QImage::Format_RGB32);
+    g_mapa_glifo->fill(Qt::black);
+  }
   ColocarBarras();
+  ColocarBarrasDesplazamiento();
 }

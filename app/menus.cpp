@@ -83,6 +83,8 @@ void TForm1::PrepararMenus() {
   for (ElementoMenu* e : {M_comp_par, M_comp_per, M_comp_pert, M_comp_eq, M_comp_3pa})
     e->OnClick = [this, e] { M_compClick(e->Tag); };
   PrepararControlesDocumento();
+  CrearBotonesOrden();
+  DisponerBotones();
   if (StatusBar1) {
     QFont f("Arial");
     f.setPixelSize(13);

@@ -29,6 +29,7 @@ class MenuEmergente;
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QKeyEvent;
 class QMenu;
@@ -389,6 +390,12 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void DimensionarMapaDeBits(LienzoQImage& mapa);
   // The tool bars' layout for the screen's width.
   void DisponerBotones();
+  // The first row's command buttons, each acting as its menu item.
+  void CrearBotonesOrden();
+  BotonRapido *B_MuePan = nullptr, *B_pancom = nullptr, *B_pasopaso = nullptr, *B_lista = nullptr,
+              *B_op_gen = nullptr, *B_copia_port = nullptr;
+  // The sunken lines between the bar's groups.
+  QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
   void BarradeBotones1Click();
   void BotEdit1Click();
   void BarrEst1Click();

@@ -283,3 +283,76 @@ QPixmap glifo_herramienta(int h) {
   p.end();
   return img;
 }
+
+// The glyphs of the first row's command buttons, by their number, lado pixels square.
+QPixmap glifo_numero(int n, int lado) {
+  if (n != 43 && n != 51 && n != 53 && n != 38 && n != 64 && n != 22) return {};
+  QPixmap img(lado, lado);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Drawn on a 24-pixel grid so both sizes show the same picture.
+  p.scale(lado / 24.0, lado / 24.0);
+  const QColor azul(0, 0, 160), rojo(200, 0, 0);
+  p.setPen(QPen(azul, 1.6));
+  p.setBrush(Qt::NoBrush);
+  auto flecha = [&](QPointF de, QPointF a) {
+    p.drawLine(de, a);
+    const QPointF d = (a - de) / std::hypot(a.x() - de.x(), a.y() - de.y());
+    const QPointF n{-d.y(), d.x()};
+    p.drawLine(a, a - 3.5 * d + 3 * n);
+    p.drawLine(a, a - 3.5 * d - 3 * n);
+  };
+  switch (n) {
+    case 43:  // moving the plane: arrows to the four sides
+      flecha({12, 12}, {12, 2});
+      flecha({12, 12}, {12, 22});
+      flecha({12, 12}, {2, 12});
+      flecha({12, 12}, {22, 12});
+      break;
+    case 51:  // full screen: a frame with arrows out of its corners
+      p.drawRect(QRectF(7, 7, 10, 10));
+      p.setPen(QPen(rojo, 1.6));
+      flecha({7, 7}, {2, 2});
+      flecha({17, 17}, {22, 22});
+      break;
+    case 53:  // step by step: stairs and a play mark
+      p.drawPolyline(QPolygonF({{2, 21}, {7, 21}, {7, 16}, {12, 16}, {12, 11}, {17, 11}}));
+      p.setPen(Qt::NoPen);
+      p.setBrush(rojo);
+      p.drawPolygon(QPolygonF({{15, 2}, {15, 9}, {21, 5.5}}));
+      break;
+    case 38:  // the construction list: bulleted lines
+      for (int i = 0; i < 4; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rojo);
+        p.drawEllipse(QPointF(4, 5 + 5 * i), 1.6, 1.6);
+        p.setPen(QPen(azul, 1.6));
+        p.drawLine(QPointF(8, 5 + 5 * i), QPointF(21 - 3 * (i % 2), 5 + 5 * i));
+      }
+      break;
+    case 64:  // the general options: a cog
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        p.drawLine(QPointF(12 + 6 * std::cos(a), 12 + 6 * std::sin(a)),
+                   QPointF(12 + 10 * std::cos(a), 12 + 10 * std::sin(a)));
+      }
+      p.setPen(QPen(QColor(90, 90, 90), 2));
+      p.drawEllipse(QPointF(12, 12), 6, 6);
+      p.drawEllipse(QPointF(12, 12), 2, 2);
+      break;
+    case 22:  // copy to the clipboard: a board with a drawing on it
+      p.setPen(QPen(QColor(120, 70, 20), 1.4));
+      p.setBrush(QColor(230, 200, 150));
+      p.drawRect(QRectF(4, 4, 16, 18));
+      p.setBrush(QColor(160, 160, 160));
+      p.drawRect(QRectF(9, 2, 6, 4));
+      p.setPen(QPen(azul, 1.4));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(12, 14), 4.5, 4.5);
+      break;
+    default: break;
+  }
+  p.end();
+  return img;
+}

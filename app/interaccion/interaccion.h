@@ -25,6 +25,8 @@ extern int32_t g_comprobacion_elegida;
 
 // Our glyph of a tool's button.
 QPixmap glifo_herramienta(int herramienta);
+// Our glyph of the first-row command button numbered n, lado pixels square; empty for others.
+QPixmap glifo_numero(int n, int lado);
 
 // A timer owned by dueno that calls al_vencer every ms milliseconds once started.
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);

@@ -2,9 +2,12 @@
 // and back.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
+#include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
 #include "platform/pantalla.h"
@@ -127,6 +130,104 @@ TEST_F(CambioPantalla, ElMismoTamanoNoCambiaNadaYUnoMenorAjusta) {
   EXPECT_EQ(v->ancho_pantalla, 800);
   EXPECT_LE(v->width(), 800);
   EXPECT_LE(v->height(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// The visible buttons and combo boxes of both bars.
+std::vector<QWidget*> controles_visibles(TForm1* v) {
+  std::vector<QWidget*> r;
+  for (QWidget* panel : {v->Panel1, v->Panel2})
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible() && (qobject_cast<QToolButton*>(w) || qobject_cast<QComboBox*>(w)))
+        r.push_back(w);
+  return r;
+}
+
+TEST_F(CambioPantalla, LasBarrasSiguenElAnchoDeLaPantalla) {
+  struct caso {
+    int ancho;
+    bool grande;
+  };
+  // In this order: each step crosses the boundary or stays on its side.
+  const caso casos[] = {{1920, true}, {999, false}, {1000, true}, {1280, true}, {800, false}};
+  struct puesto {
+    BotonRapido* TForm1::*boton;
+    QRect grande, pequeno;
+  };
+  const puesto puestos[] = {
+      {&TForm1::Sel, {2, 33, 42, 28}, {2, 26, 31, 22}},
+      {&TForm1::B_MuePan, {2, 3, 28, 28}, {2, 3, 22, 22}},
+      {&TForm1::B_copia_port, {238, 3, 28, 28}, {188, 3, 22, 22}},
+      {&TForm1::B_doc_sig, {970, 3, 14, 28}, {757, 3, 11, 22}},
+      {&TForm1::B_comp_1, {786, 33, 28, 28}, {618, 26, 22, 22}},
+      {&TForm1::B_editelem, {3, 390, 28, 28}, {2, 315, 23, 23}},
+      {&TForm1::B_comp_eq, {2, 114, 28, 28}, {2, 90, 22, 22}},
+      {&TForm1::B_colorpar, {226, 30, 28, 28}, {186, 25, 23, 23}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.ancho);
+    fijar_tamano_pantalla_prueba(QSize(c.ancho, 900));
+    QApplication::processEvents();
+    EXPECT_EQ(v->Panel1->height(), c.grande ? 63 : 50);
+    EXPECT_EQ(v->Panel2->width(), c.grande ? 33 : 27);
+    EXPECT_EQ(v->CB_doc->geometry(), c.grande ? QRect(834, 33, 188, 33) : QRect(648, 26, 152, 23));
+    EXPECT_EQ(v->Bevel2->geometry(), c.grande ? QRect(821, 3, 6, 58) : QRect(642, 3, 4, 45));
+    for (const puesto& p : puestos)
+      EXPECT_EQ((v->*p.boton)->geometry(), c.grande ? p.grande : p.pequeno)
+          << (v->*p.boton)->objectName().toStdString();
+    const std::vector<QWidget*> w = controles_visibles(v);
+    for (size_t i = 0; i < w.size(); ++i)
+      for (size_t j = i + 1; j < w.size(); ++j) {
+        if (w[i]->parentWidget() != w[j]->parentWidget()) continue;
+        EXPECT_FALSE(w[i]->geometry().intersects(w[j]->geometry()))
+            << w[i]->geometry().x() << "," << w[i]->geometry().y() << " and "
+            << w[j]->geometry().x() << "," << w[j]->geometry().y();
+      }
+    // Every glyph present, and no two buttons showing the same picture.
+    const int lado = c.grande ? 23 : 18;
+    std::vector<std::pair<QPoint, QImage>> glifos;
+    for (QWidget* x : w) {
+      auto* b = qobject_cast<QToolButton*>(x);
+      if (!b) continue;
+      SCOPED_TRACE(testing::Message() << "button at " << b->x() << "," << b->y());
+      EXPECT_EQ(b->iconSize(), QSize(lado, lado));
+      const QImage g = b->icon().pixmap(lado, lado).toImage();
+      bool dibujado = false;
+      for (int y = 0; y < g.height() && !dibujado; ++y)
+        for (int i = 0; i < g.width() && !dibujado; ++i) dibujado = qAlpha(g.pixel(i, y)) > 0;
+      EXPECT_TRUE(dibujado);
+      for (const auto& [donde, otro] : glifos)
+        EXPECT_NE(g, otro) << "the same as at " << donde.x() << "," << donde.y();
+      glifos.emplace_back(b->pos(), g);
+    }
+  }
+}
+
+// The first row's command buttons act as their menu items; full screen stays down while on.
+TEST_F(Marco, LosBotonesDeOrdenHacenLoDeSuMenu) {
+  v->showNormal();
+  QApplication::processEvents();
+  v->B_pancom->Click();
+  QApplication::processEvents();
+  EXPECT_EQ(v->pantalla_completa, 1);
+  EXPECT_TRUE(v->B_pancom->Down());
+  v->B_pancom->Click();
+  QApplication::processEvents();
+  EXPECT_EQ(v->pantalla_completa, 0);
+  EXPECT_FALSE(v->B_pancom->Down());
+  EXPECT_FALSE(v->B_op_gen->isEnabled());
+  // With nothing shown the replay only tells so, as from its menu item.
+  std::vector<std::string> vistos;
+  fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
+    vistos.push_back(m.texto);
+    return int{RESPUESTA_SI};
+  });
+  v->B_pasopaso->Click();
+  EXPECT_EQ(vistos, std::vector<std::string>{"No hay elementos visibles"});
+  EXPECT_FALSE(v->B_pasopaso->Down());
 }
 
 }  // namespace

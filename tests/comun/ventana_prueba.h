@@ -21,6 +21,7 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/menu_emergente.h"
+#include "platform/pantalla.h"
 #include "platform/portapapeles.h"
 #include "tests/comun/mensajes_vistos.h"
 #include "view/vista.h"
@@ -39,6 +40,8 @@ inline void fijar_tamano_cliente(TForm1* v, int ancho, int alto) {
 class VentanaDePrueba : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A screen wide enough for the large tool bars, whatever the offscreen one measures.
+    fijar_tamano_pantalla_prueba(QSize(1280, 1024));
     v = new TForm1();
     v->show();
     fijar_tamano_cliente(v, 800, 600);
@@ -55,6 +58,7 @@ class VentanaDePrueba : public ::testing::Test {
     fijar_respondedor_portapapeles(nullptr);
     g_texto_indicacion = nullptr;
     delete v;
+    fijar_tamano_pantalla_prueba({});
   }
 
   QPoint cliente(double x, double y) const {
