@@ -774,7 +774,8 @@ struct LienzoQImage::Memoria {
   std::vector<int> fila_lo, fila_hi;
   // Metrics of the current font and the widths of the texts measured with it: labels are
   // measured and written again at every redraw.
-  std::vector<uint32_t> fila_bloque;
+  std::vector<uint32_t> fila_bloque, bloque_leido;
+  std::vector<char> bloque_hay;
   QImage mascara;
   std::optional<QFontMetrics> metricas;
   int alto = 0, ascenso = 0;
@@ -1136,8 +1137,10 @@ void LienzoQImage::CopiarBloque(int x, int y, int ancho, int alto, Lienzo& orige
   if (claves) {
     // The source block read first (it may overlap), each row combined into a scratch row, then
     // written pixel by pixel with the keys.
-    std::vector<uint32_t> leido(static_cast<size_t>(n * filas));
-    std::vector<char> hay(static_cast<size_t>(n * filas), 1);
+    std::vector<uint32_t>& leido = mem_->bloque_leido;
+    std::vector<char>& hay = mem_->bloque_hay;
+    leido.assign(static_cast<size_t>(n * filas), 0);
+    hay.assign(static_cast<size_t>(n * filas), 1);
     for (ll j = 0; j < filas; ++j) {
       const int ys = int(yo + j0 + j);
       for (ll i = 0; i < n; ++i) {
