@@ -24,35 +24,11 @@ struct movil {
   uint32_t posicion;
 };
 
-// Per row, the span of x to restore or combine; empty rows have min > max.
-struct filas {
-  std::vector<int> min, max;
-  int y0 = INT_MAX, y1 = INT_MIN;
-  void Preparar(int alto) {
-    min.assign(size_t(alto), INT_MAX);
-    max.assign(size_t(alto), INT_MIN);
-    y0 = INT_MAX;
-    y1 = INT_MIN;
-  }
-  void Vaciar() {
-    for (int y = y0; y <= y1; ++y) {
-      min[size_t(y)] = INT_MAX;
-      max[size_t(y)] = INT_MIN;
-    }
-    y0 = INT_MAX;
-    y1 = INT_MIN;
-  }
-  void Unir(int y, int a, int b) {
-    if (a > b) return;
-    min[size_t(y)] = std::min(min[size_t(y)], a);
-    max[size_t(y)] = std::max(max[size_t(y)], b);
-    y0 = std::min(y0, y);
-    y1 = std::max(y1, y);
-  }
-  void Unir(const claves_lienzo& k) {
-    for (int y = k.y_min; y <= k.y_max; ++y) Unir(y, k.fila_min[size_t(y)], k.fila_max[size_t(y)]);
-  }
-};
+// Per row, the spans of x to restore or combine are kept as a canvas's keys note them.
+void unir(claves_lienzo& f, const claves_lienzo& k) {
+  for (int y = k.y_min; y <= k.y_max; ++y)
+    f.Anotar(y, k.fila_min[size_t(y)], k.fila_max[size_t(y)]);
+}
 
 struct cache_arrastre {
   bool valido = false;
@@ -73,8 +49,8 @@ struct cache_arrastre {
   claves_lienzo k;               // the moving elements' writes of this step
   claves_lienzo externo;         // what others write on the surface between steps
   claves_lienzo capa;            // the trace layer's changes of this step
-  filas previo;                  // what the moving elements and others wrote before
-  filas union_;                  // previo, this step's writes and the layer's changes
+  claves_lienzo previo;          // what the moving elements and others wrote before
+  claves_lienzo union_;          // previo, this step's writes and the layer's changes
   bool rect = false;
   int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
   ResultadoArrastre resultado = ARRASTRE_COMPLETO;
@@ -200,7 +176,7 @@ bool construir(cache_arrastre& m, Lienzo& c) {
   dibujar_moviles(m, c);
   m.previo.Preparar(m.alto);
   m.union_.Preparar(m.alto);
-  m.previo.Unir(m.k);
+  unir(m.previo, m.k);
 
   m.con_capa = capa_trazas_en_uso();
   if (m.con_capa) {
@@ -230,17 +206,17 @@ void paso(cache_arrastre& m, Lienzo& c) {
   g_un_candidato = 0;
 
   // What the moving elements wrote before, and what others wrote since, back to S.
-  m.previo.Unir(m.externo);
+  unir(m.previo, m.externo);
   m.externo.Olvidar();
-  for (int y = m.previo.y0; y <= m.previo.y1; ++y)
-    copiar_filas(c, m.quieta, m.ancho, y, m.previo.min[size_t(y)], m.previo.max[size_t(y)]);
+  for (int y = m.previo.y_min; y <= m.previo.y_max; ++y)
+    copiar_filas(c, m.quieta, m.ancho, y, m.previo.fila_min[size_t(y)],
+                 m.previo.fila_max[size_t(y)]);
   m.k.Olvidar();
   dibujar_moviles(m, c);
 
-  m.union_.Vaciar();
-  for (int y = m.previo.y0; y <= m.previo.y1; ++y)
-    m.union_.Unir(y, m.previo.min[size_t(y)], m.previo.max[size_t(y)]);
-  m.union_.Unir(m.k);
+  m.union_.Olvidar();
+  unir(m.union_, m.previo);
+  unir(m.union_, m.k);
 
   if (capa_trazas_en_uso()) {
     d->capa_trazas_usada = 1;
@@ -253,15 +229,15 @@ void paso(cache_arrastre& m, Lienzo& c) {
       dibujar_trazas_en_capa();
       capa.claves = nullptr;
       for (int y = m.capa.y_min; y <= std::min(m.capa.y_max, m.alto - 1); ++y)
-        m.union_.Unir(y, m.capa.fila_min[size_t(y)],
-                      std::min(m.capa.fila_max[size_t(y)], m.ancho - 1));
+        m.union_.Anotar(y, m.capa.fila_min[size_t(y)],
+                        std::min(m.capa.fila_max[size_t(y)], m.ancho - 1));
     }
     // The surface outside what was restored holds S combined with the old layer: the rest of
     // the span is restored too, and the moving elements drawn again over it.
     bool mas = false;
-    for (int y = m.union_.y0; y <= m.union_.y1; ++y) {
-      const int a = m.union_.min[size_t(y)], b = m.union_.max[size_t(y)];
-      const int pa = m.previo.min[size_t(y)], pb = m.previo.max[size_t(y)];
+    for (int y = m.union_.y_min; y <= m.union_.y_max; ++y) {
+      const int a = m.union_.fila_min[size_t(y)], b = m.union_.fila_max[size_t(y)];
+      const int pa = m.previo.fila_min[size_t(y)], pb = m.previo.fila_max[size_t(y)];
       if (pa > pb) {
         copiar_filas(c, m.quieta, m.ancho, y, a, b);
         mas = true;
@@ -276,31 +252,31 @@ void paso(cache_arrastre& m, Lienzo& c) {
     }
     const datos_formulario& f = *g_formulario;
     const OperacionBloque op = d->color_fondo == 0 ? BLOQUE_OR : BLOQUE_AND;
-    for (int y = m.union_.y0; y <= std::min(m.union_.y1, f.alto_pantalla - 1); ++y) {
-      const int a = m.union_.min[size_t(y)],
-                b = std::min(m.union_.max[size_t(y)], f.ancho_pantalla - 1);
+    for (int y = m.union_.y_min; y <= std::min(m.union_.y_max, f.alto_pantalla - 1); ++y) {
+      const int a = m.union_.fila_min[size_t(y)],
+                b = std::min(m.union_.fila_max[size_t(y)], f.ancho_pantalla - 1);
       if (a <= b) c.CopiarBloque(a, y, b - a + 1, 1, capa, a, y, op);
     }
   }
 
-  m.rect = !m.union_.min.empty() && m.union_.y0 <= m.union_.y1;
+  m.rect = !m.union_.fila_min.empty() && m.union_.y_min <= m.union_.y_max;
   if (m.rect) {
-    m.ry0 = m.union_.y0;
-    m.ry1 = m.union_.y1 + 1;
+    m.ry0 = m.union_.y_min;
+    m.ry1 = m.union_.y_max + 1;
     m.rx0 = INT_MAX;
     m.rx1 = INT_MIN;
-    for (int y = m.union_.y0; y <= m.union_.y1; ++y) {
-      if (m.union_.min[size_t(y)] > m.union_.max[size_t(y)]) continue;
-      m.rx0 = std::min(m.rx0, m.union_.min[size_t(y)]);
-      m.rx1 = std::max(m.rx1, m.union_.max[size_t(y)] + 1);
+    for (int y = m.union_.y_min; y <= m.union_.y_max; ++y) {
+      if (m.union_.fila_min[size_t(y)] > m.union_.fila_max[size_t(y)]) continue;
+      m.rx0 = std::min(m.rx0, m.union_.fila_min[size_t(y)]);
+      m.rx1 = std::max(m.rx1, m.union_.fila_max[size_t(y)] + 1);
     }
   } else {
     m.rx0 = m.ry0 = m.rx1 = m.ry1 = 0;
     m.rect = true;  // nothing changed: an empty box
   }
   // Next step restores what the moving elements wrote now.
-  m.previo.Vaciar();
-  m.previo.Unir(m.k);
+  m.previo.Olvidar();
+  unir(m.previo, m.k);
   c.claves = &m.externo;
 }
 
