@@ -1063,16 +1063,16 @@ void LienzoQImage::TextoConClaves(int x, int y, const QString& s, const QFont& f
     p.drawText(QPoint(m, m + mem_->ascenso), s);
   }
   const uint32_t color = rgb_de_color(fuente.color);
+  // The mask's columns that land on the image, once for all rows.
+  const int i0 = int(std::max<ll>(0, ll(m) - x));
+  const int i1 = int(std::min<ll>(mascara.width(), ll(Ancho()) - x + m));
   for (int j = 0; j < mascara.height(); ++j) {
     const int yd = y - m + j;
     if (yd < 0 || yd >= Alto()) continue;
     const uint32_t* fm = reinterpret_cast<const uint32_t*>(mascara.constScanLine(j));
     uint32_t* fila = reinterpret_cast<uint32_t*>(img_.scanLine(yd));
-    for (int i = 0; i < mascara.width(); ++i) {
-      const int xd = x - m + i;
-      if ((fm[i] & RGB) == 0 || xd < 0 || xd >= Ancho()) continue;
-      poner_valor(fila, yd, Ancho(), xd, color, claves);
-    }
+    for (int i = i0; i < i1; ++i)
+      if (fm[i] & RGB) poner_valor(fila, yd, Ancho(), x - m + i, color, claves);
   }
 }
 
