@@ -94,7 +94,8 @@ void TForm1::M_op_saveClick() {
 }
 
 void TForm1::CargarOpcionesInicio() {
-  if (!ComprobarArchivoOpciones() || !LeerOpciones()) {
+  // LeerOpciones checks the header itself: the file is read once.
+  if (!LeerOpciones()) {
     FijarOpcionesPorDefecto(1);
     nombre_idioma = ElegirIdioma();
     // Without a language the program ends once start-up is over; nothing is written.

@@ -106,8 +106,10 @@ void TForm1::M_borrar_recientesClick() {
 void TForm1::CargarArchivosRecientes() {
   for (int n = MAX_ARCHIVOS_RECIENTES - 1; n >= 0; --n) {
     const auto v = LeerValorRegistro(CLAVE_RECIENTES, nombre_valor_reciente(n));
-    if (v && ruta_registro_valida(*v)) AnadirArchivoReciente(*v);
+    if (v && ruta_registro_valida(*v)) anadir_reciente(archivos_recientes, *v);
   }
+  // The menu is filled once, after the whole list is in.
+  if (menu_recientes) RellenarMenuRecientes(menu_recientes);
 }
 
 void TForm1::GuardarArchivosRecientes() {
