@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "model/codificacion.h"
 #include "model/copias.h"
 #include "model/expresiones.h"
 #include "model/imagen.h"
@@ -279,12 +280,7 @@ int LeerFuente(lector_binario& r, tFont& f) {
   tFont t;
   if (!LeerTFont(r, t)) return 0;
   // 31 characters, not bytes: the text is UTF-8.
-  size_t fin = 0;
-  for (int n = 0; fin < t.nombre.size() && n < 31; ++n) {
-    ++fin;
-    while (fin < t.nombre.size() && (static_cast<uint8_t>(t.nombre[fin]) & 0xC0) == 0x80) ++fin;
-  }
-  t.nombre.resize(fin);
+  t.nombre = cortar_caracteres(t.nombre, 31);
   for (int32_t* s : {&t.negrita, &t.cursiva, &t.subrayado, &t.tachado}) *s = *s == 1 ? 1 : 0;
   f = std::move(t);
   return 1;

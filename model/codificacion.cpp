@@ -158,3 +158,12 @@ std::string cortar_utf8(std::string_view texto, size_t maximo) {
   }
   return std::string(texto.substr(0, i));
 }
+
+std::string cortar_caracteres(std::string_view texto, size_t n) {
+  size_t fin = 0;
+  for (size_t k = 0; fin < texto.size() && k < n; ++k) {
+    ++fin;
+    while (fin < texto.size() && (static_cast<uint8_t>(texto[fin]) & 0xC0) == 0x80) ++fin;
+  }
+  return std::string(texto.substr(0, fin));
+}

@@ -22,4 +22,7 @@ std::string texto_para_archivo(std::string_view texto, size_t maximo = std::stri
 // The longest prefix of at most `maximo` bytes that does not split a UTF-8 character.
 std::string cortar_utf8(std::string_view texto, size_t maximo);
 
+// The prefix of at most n characters (code points) of a UTF-8 text.
+std::string cortar_caracteres(std::string_view texto, size_t n);
+
 #endif

@@ -128,8 +128,6 @@ std::string* slot_de(datos_formulario& f, destino_texto d, size_t& ancho) {
   return nullptr;
 }
 
-bool es_continuacion(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
 destino_texto destino_de_id(int id) {
@@ -206,15 +204,6 @@ std::vector<texto_de_idioma> textos_de_idioma(std::string_view bytes) {
     textos.push_back({id, std::string(texto.substr(0, texto.find('\0')))});
   }
   return textos;
-}
-
-std::string cortar_caracteres(std::string_view texto, size_t n) {
-  size_t fin = 0;
-  for (size_t k = 0; fin < texto.size() && k < n; ++k) {
-    ++fin;
-    while (fin < texto.size() && es_continuacion(texto[fin])) ++fin;
-  }
-  return std::string(texto.substr(0, fin));
 }
 
 int FijarTexto(datos_formulario& f, int id, std::string_view texto) {

@@ -75,7 +75,4 @@ void cargar_textos_fijos(datos_formulario& f);
 // 1 when kind words 0 and 1, trimmed and upper-cased, read "PUNTO" and "RECTA".
 int EsIdiomaEspanol(const datos_formulario& f);
 
-// The prefix of at most n characters (code points) of a UTF-8 text.
-std::string cortar_caracteres(std::string_view texto, size_t n);
-
 #endif

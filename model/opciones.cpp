@@ -15,6 +15,10 @@ constexpr char MAGIA[4] = {'Z', 'O', 'L', 'T'};
 constexpr TColor MAX_COLOR = 0xFFFFFF;
 constexpr int32_t MAX_LADO_VENTANA = 32767;
 
+bool es_bandera(int32_t v) { return v == 0 || v == 1; }
+bool es_color(TColor c) { return c >= 0 && c <= MAX_COLOR; }
+bool entre(double v, double a, double b) { return std::isfinite(v) && v >= a && v <= b; }
+
 // One field in the order of the file; each reader keeps the default when the value is out of
 // range or the file has ended.
 class lector_opciones {
@@ -29,13 +33,13 @@ class lector_opciones {
   void color(TColor& campo) { entero(campo, 0, MAX_COLOR); }
   void real(double& campo, double minimo, double maximo) {
     double v = 0;
-    if (r_.leer_double(v) && std::isfinite(v) && v >= minimo && v <= maximo) campo = v;
+    if (r_.leer_double(v) && entre(v, minimo, maximo)) campo = v;
   }
   void fuente(tFont& campo) {
     tFont f;
     if (!LeerFuente(r_, f)) return;
     campo.nombre = f.nombre;
-    if (f.color >= 0 && f.color <= MAX_COLOR) campo.color = f.color;
+    if (es_color(f.color)) campo.color = f.color;
     if (f.tamano >= 1 && f.tamano <= 1000) campo.tamano = f.tamano;
     campo.negrita = f.negrita;
     campo.cursiva = f.cursiva;
@@ -47,13 +51,10 @@ class lector_opciones {
   lector_binario& r_;
 };
 
-bool es_bandera(int32_t v) { return v == 0 || v == 1; }
-bool es_color(TColor c) { return c >= 0 && c <= MAX_COLOR; }
 bool fuente_en_rango(const tFont& f) {
   return es_color(f.color) && f.tamano >= 1 && f.tamano <= 1000 && es_bandera(f.negrita) &&
          es_bandera(f.cursiva) && es_bandera(f.subrayado) && es_bandera(f.tachado);
 }
-bool entre(double v, double a, double b) { return std::isfinite(v) && v >= a && v <= b; }
 
 // Angles have three styles, the other kinds four.
 int32_t max_estilo(int clase) { return clase == CLASE_ANGULO ? 3 : 4; }
