@@ -197,16 +197,17 @@ void deslizar_por_lugar(elem* trazado, lugar* l, punto_mundo w) {
   const double antes = k->y2;
   double mejor_t = antes, mejor_d = INFINITY;
   bool hallado = false;
+  auto probar = [&](elem* e) {
+    if (e->marca && !(e->tipo == TIPO_LUGAR_GEOMETRICO && e->padre2 == k)) evaluar_elemento(e);
+    return e == trazado;
+  };
+  // The marked elements up to the traced point: those the drag cache holds, once it holds them.
+  // Looked up once, as the samples below do not change it.
+  const std::vector<elem*>* v = trazado->marca ? marcados_arrastre_rapido() : nullptr;
   for (int i = 0; i <= 100; ++i) {
     const double t = t0 + i * (t1 - t0) / 100.0;
     k->y2 = t;
-    auto probar = [&](elem* e) {
-      if (e->marca && !(e->tipo == TIPO_LUGAR_GEOMETRICO && e->padre2 == k)) evaluar_elemento(e);
-      return e == trazado;
-    };
-    // The marked elements up to the traced point: those the drag cache holds, once it holds them.
-    const std::vector<elem*>* v = marcados_arrastre_rapido();
-    if (v && trazado->marca) {
+    if (v) {
       for (elem* e : *v)
         if (probar(e)) break;
     } else {
