@@ -401,16 +401,10 @@ void TForm1::MostrarInterfazDocumento(int flag) {
       e->FijarEnabled(flag != 0);
     }
   for (QAction* s : separadores_documento) s->setVisible(flag != 0);
-  // The option dialogs are not built yet: their items stay disabled while shown.
-  for (ElementoMenu* e : {M_idioma, M_op_orig, M_op_save})
+  for (ElementoMenu* e : {M_idioma, M_op_orig, M_op_save, M_op_Gen, M_op_asp, M_op_Let})
     if (e) {
       e->FijarVisible(flag != 0);
       e->FijarEnabled(flag != 0);
-    }
-  for (ElementoMenu* e : {M_op_Gen, M_op_asp, M_op_Let})
-    if (e) {
-      e->FijarVisible(flag != 0);
-      e->FijarEnabled(false);
     }
   update();
 }

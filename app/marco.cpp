@@ -335,7 +335,7 @@ void TForm1::CrearBotonesOrden() {
       {&B_pancom, "B_pancom", "Pantalla Completa", &TForm1::PantallaComClick},
       {&B_pasopaso, "B_pasopaso", "Paso a Paso...", &TForm1::M_PasoaPasoClick},
       {&B_lista, "B_lista", "Lista construcción ", &TForm1::B_listaClick},
-      {&B_op_gen, "B_op_gen", "Opciones generales...", nullptr},
+      {&B_op_gen, "B_op_gen", "Opciones generales...", &TForm1::M_op_GenClick},
       {&B_copia_port, "B_copia_port", "Copiar al portapapeles", &TForm1::M_copia_portClick},
   };
   for (const orden& o : ordenes) {
@@ -347,8 +347,6 @@ void TForm1::CrearBotonesOrden() {
       if (b != B_pancom) b->FijarDown(false);
       if (clic) (this->*clic)();
     };
-    // The options dialog comes with its issue, as its menu item.
-    if (!o.clic) b->setEnabled(false);
     b->show();
     *o.boton = b;
   }

@@ -319,11 +319,9 @@ void TForm1::PrepararMenuArchivo() {
   M_opciones = m->AnadirSubmenu("Opciones");
   M_opciones->FijarNombre("M_opciones");
   Menu* o = M_opciones;
-  // Their dialogs come later: the items are there, disabled.
-  M_op_Gen = item(o, "M_op_Gen", "Opciones generales...", {});
-  M_op_asp = item(o, "M_op_asp", "Aspecto de los elementos...", {});
-  M_op_Let = item(o, "M_op_Let", "Tipos de Letra...", {});
-  for (ElementoMenu* e : {M_op_Gen, M_op_asp, M_op_Let}) e->FijarEnabled(false);
+  M_op_Gen = item(o, "M_op_Gen", "Opciones generales...", [this] { M_op_GenClick(); });
+  M_op_asp = item(o, "M_op_asp", "Aspecto de los elementos...", [this] { M_op_aspClick(); });
+  M_op_Let = item(o, "M_op_Let", "Tipos de Letra...", [this] { M_op_LetClick(); });
   M_idioma = item(o, "M_idioma", "Idioma...", [this] { M_idiomaClick(); });
   o->Separador();
   M_op_orig = item(o, "M_op_orig", "Cargar opciones originales", [this] { M_op_origClick(); });

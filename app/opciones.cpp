@@ -12,12 +12,16 @@
 #include "model/herramientas.h"
 #include "model/opciones.h"
 #include "platform/archivos_es.h"
+#include "platform/dialogos.h"
 #include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
+#include "windows/OP_ASP.h"
+#include "windows/OP_GEN.h"
+#include "windows/OP_LETRA.h"
 
 namespace {
 
@@ -155,4 +159,42 @@ void TForm1::M_op_origClick() {
   SeleccionarHerramienta(HERR_MOVER, Sel);
   evaluar_y_dibujar(Dibujo(), nullptr, 1);
   update();
+}
+
+// --- The option dialogs ---
+
+namespace {
+
+// Each launcher: the move tool, a fresh drawing, the dialog centred over the window and run
+// modally; it is deleted as it closes.
+template <class Dialogo>
+void ejecutar_dialogo_opciones(TForm1& f) {
+  f.SeleccionarHerramienta(HERR_MOVER, f.Sel);
+  evaluar_y_dibujar(f.Dibujo(), nullptr, 0);
+  f.update();
+  Dialogo dialogo(&f);
+  centrar_sobre(&dialogo, &f);
+  EjecutarModal(&dialogo);
+}
+
+}  // namespace
+
+void TForm1::M_op_LetClick() {
+  if (!g_doc_actual) return;
+  ejecutar_dialogo_opciones<TOp_fon>(*this);
+  // Fonts change no geometry: drawing again is enough.
+  dibujar_construccion(Dibujo(), nullptr);
+  update();
+}
+
+void TForm1::M_op_GenClick() {
+  if (!g_doc_actual) return;
+  ejecutar_dialogo_opciones<TOp_general>(*this);
+  Redibujar();
+}
+
+void TForm1::M_op_aspClick() {
+  if (!g_doc_actual) return;
+  ejecutar_dialogo_opciones<TOp_aspecto>(*this);
+  Redibujar();
 }

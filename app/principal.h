@@ -331,6 +331,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   int EscribirOpciones(int flag);
   // "Guardar opciones".
   void M_op_saveClick();
+  // The three option dialogs, each modal over the window; they need a current document.
+  void M_op_LetClick();
+  void M_op_GenClick();
+  void M_op_aspClick();
   // The options file, or the defaults, a language choice and a new file; then the language.
   void CargarOpcionesInicio();
   // Set when the first start ended without a language: the program ends before its loop.

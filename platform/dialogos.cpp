@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -111,27 +114,37 @@ int EjecutarDialogoGuardar(QWidget* dueno, const dialogo_abrir& d, std::string& 
 void fijar_respondedor_abrir(respondedor_abrir r) { g_abrir = std::move(r); }
 
 int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f) {
+  const int32_t maximo = f.tamano_maximo;
+  const auto limitar = [maximo](int32_t t) { return maximo > 0 ? std::min(t, maximo) : t; };
   if (g_fuente) {
     fuente_dialogo salida = f;
     if (!g_fuente(f, salida)) return 0;
     f = salida;
+    f.tamano = limitar(f.tamano);
+    f.tamano_maximo = maximo;
     return 1;
   }
   QFont q(QString::fromStdString(f.nombre));
-  if (f.tamano > 0) q.setPointSize(f.tamano);
+  if (f.tamano > 0) q.setPointSize(limitar(f.tamano));
   q.setBold(f.negrita != 0);
   q.setItalic(f.cursiva != 0);
   q.setUnderline(f.subrayado != 0);
   q.setStrikeOut(f.tachado != 0);
-  bool ok = false;
-  const QFont r = QFontDialog::getFont(&ok, q, dueno);
-  if (!ok) return 0;
+  // Qt's own dialog, so that its size box can be held to the limit.
+  QFontDialog dialogo(q, dueno);
+  dialogo.setOption(QFontDialog::DontUseNativeDialog);
+  if (maximo > 0)
+    for (QLineEdit* e : dialogo.findChildren<QLineEdit*>())
+      if (auto* v = qobject_cast<const QIntValidator*>(e->validator()))
+        const_cast<QIntValidator*>(v)->setTop(maximo);
+  if (dialogo.exec() != QDialog::Accepted) return 0;
+  const QFont r = dialogo.selectedFont();
   // The colour is the seventh field; Qt's font dialog has none, so it follows in its own.
   const QColor inicial(int(f.color & 0xFF), int((f.color >> 8) & 0xFF),
                        int((f.color >> 16) & 0xFF));
   const QColor c = QColorDialog::getColor(inicial, dueno);
   f.nombre = r.family().toStdString();
-  f.tamano = r.pointSize() > 0 ? r.pointSize() : f.tamano;
+  f.tamano = limitar(r.pointSize() > 0 ? r.pointSize() : f.tamano);
   f.negrita = r.bold() ? 1 : 0;
   f.cursiva = r.italic() ? 1 : 0;
   f.subrayado = r.underline() ? 1 : 0;

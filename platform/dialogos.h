@@ -42,8 +42,11 @@ struct fuente_dialogo {
   int32_t cursiva = 0;
   int32_t subrayado = 0;
   int32_t tachado = 0;
+  // The largest size the dialog lets one choose; 0 for no limit of its own.
+  int32_t tamano_maximo = 0;
 };
 // Opens on the font given; 1 with the chosen font written back, 0 cancelled (font unchanged).
+// The size chosen never passes tamano_maximo, which the font keeps.
 int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f);
 using respondedor_fuente =
     std::function<int(const fuente_dialogo& inicial, fuente_dialogo& salida)>;

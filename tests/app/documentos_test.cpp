@@ -475,8 +475,8 @@ TEST_F(Documentos, SinDocumentoUnaMacroEsperaAlSiguienteNuevo) {
   EXPECT_TRUE(v->Edicin1->Visible());
   EXPECT_TRUE(v->Panel1->isVisible());
   EXPECT_GT(v->ObtenerOrigenLienzo().y, 0);
-  // The option dialogs are not there yet: their items stay disabled.
-  EXPECT_FALSE(v->M_op_Gen->Enabled());
+  // The option dialogs come back with the document.
+  EXPECT_TRUE(v->M_op_Gen->Enabled());
   EXPECT_TRUE(v->M_op_save->Enabled());
 
   // Opening a document file from the no-document state closes the placeholder.

@@ -218,7 +218,7 @@ TEST_F(Marco, LosBotonesDeOrdenHacenLoDeSuMenu) {
   QApplication::processEvents();
   EXPECT_EQ(v->pantalla_completa, 0);
   EXPECT_FALSE(v->B_pancom->Down());
-  EXPECT_FALSE(v->B_op_gen->isEnabled());
+  EXPECT_TRUE(v->B_op_gen->isEnabled());
   // With nothing shown the replay only tells so, as from its menu item.
   std::vector<std::string> vistos;
   fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
