@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/lienzo_qimage.h"
+
 namespace {
 
 respondedor_abrir g_abrir;
@@ -124,7 +126,9 @@ int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f) {
     f.tamano_maximo = maximo;
     return 1;
   }
-  QFont q(QString::fromStdString(f.nombre));
+  // The dialog opens on the installed face the name maps to.
+  const QString familia = familia_de_fuente(f.nombre);
+  QFont q(familia);
   if (f.tamano > 0) q.setPointSize(limitar(f.tamano));
   q.setBold(f.negrita != 0);
   q.setItalic(f.cursiva != 0);
@@ -143,7 +147,8 @@ int EjecutarDialogoFuente(QWidget* dueno, fuente_dialogo& f) {
   const QColor inicial(int(f.color & 0xFF), int((f.color >> 8) & 0xFF),
                        int((f.color >> 16) & 0xFF));
   const QColor c = QColorDialog::getColor(inicial, dueno);
-  f.nombre = r.family().toStdString();
+  // An unchanged face keeps the name it was given.
+  if (r.family() != familia) f.nombre = r.family().toStdString();
   f.tamano = limitar(r.pointSize() > 0 ? r.pointSize() : f.tamano);
   f.negrita = r.bold() ? 1 : 0;
   f.cursiva = r.italic() ? 1 : 0;

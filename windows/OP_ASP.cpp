@@ -111,7 +111,7 @@ TOp_aspecto::TOp_aspecto(TForm1* dueno) : QDialog(dueno), f_(dueno) {
     BotonRapido*& b = this->*x.b;
     // The three groups share one place; only the kind's family shows.
     boton(b, x.nombre, x.grupo, x.estilo, 8 + (x.estilo - 1) * (LADO_BOTON + 4), 96,
-          glifo_herramienta(x.herramienta));
+          glifo_forma(x.herramienta));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(QString::fromStdString(texto_herramienta(x.herramienta)));
     b->OnClick = [this, b] { cambia_forma(b); };

@@ -27,6 +27,8 @@ extern int32_t g_comprobacion_elegida;
 QPixmap glifo_herramienta(int herramienta);
 // Our glyph of the first-row command button numbered n, lado pixels square; empty for others.
 QPixmap glifo_numero(int n, int lado);
+// The glyph of a point, line or angle-mark style button, by its tool (HERR_PUNTO_NORMAL ...).
+QPixmap glifo_forma(int herramienta);
 
 // A timer owned by dueno that calls al_vencer every ms milliseconds once started.
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);

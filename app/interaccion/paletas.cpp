@@ -259,6 +259,8 @@ QPixmap glifo_parametrico() {
 }
 
 // The shape glyphs: point shapes, line styles and angle marks.
+}  // namespace
+
 QPixmap glifo_forma(int h) {
   QPixmap img(24, 24);
   img.fill(Qt::transparent);
@@ -304,6 +306,8 @@ QPixmap glifo_forma(int h) {
   }
   return img;
 }
+
+namespace {
 
 QPixmap con_marca(QPixmap g) {
   TForm1::MarcarBotonGrupo(g);
