@@ -100,7 +100,10 @@ TEST_F(Opciones, GeneralSeAbrePorSuMenuYSuBotonConLosValoresActuales) {
   d->unidad_longitud = UNIDAD_LONGITUD_M;
   d->sistema_coordenadas = SISTEMA_POLAR;
   v->decimales = 4;
+  v->B_SegmentoClick();
   en_dialogo<TOp_general>([this] { clic(v->B_op_gen); }, [&](TOp_general& g) {
+    // The launcher went back to the move tool first.
+    EXPECT_EQ(v->herramienta, HERR_MOVER);
     EXPECT_EQ(g.windowTitle().toStdString(), "Opciones generales");
     EXPECT_EQ(g.PageControl1->currentWidget(), g.TabSheet1);
     EXPECT_EQ(g.PageControl1->tabText(2).toStdString(), "Números");
@@ -431,6 +434,12 @@ TEST_F(Opciones, FuentesListaMuestraYNingunBotonPorDefecto) {
     EXPECT_TRUE(f.isVisible());
     clic(f.Label1);
     EXPECT_EQ(abiertos, 2);
+    // A click on the texts' entry shows their font.
+    QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {},
+                      f.ListBox1->visualItemRect(f.ListBox1->item(3)).center());
+    EXPECT_EQ(f.ListBox1->currentRow(), 3);
+    aplicar_tfont(l, v->fuente_textos);
+    EXPECT_EQ(f.Label1->font(), fuente_qt(l));
     clic(f.Aceptar);
   });
 }
