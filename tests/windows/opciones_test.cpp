@@ -28,7 +28,7 @@
 
 namespace {
 
-class Opciones : public VentanaDePrueba {
+class DialogosOpciones : public VentanaDePrueba {
  protected:
   void SetUp() override {
     VentanaDePrueba::SetUp();
@@ -92,7 +92,7 @@ class Opciones : public VentanaDePrueba {
 
 // ---- General options ----
 
-TEST_F(Opciones, GeneralSeAbrePorSuMenuYSuBotonConLosValoresActuales) {
+TEST_F(DialogosOpciones, GeneralSeAbrePorSuMenuYSuBotonConLosValoresActuales) {
   EXPECT_TRUE(v->M_op_Gen->Enabled());
   EXPECT_TRUE(v->B_op_gen->isEnabled());
   v->tamano_plano = 3000.0;
@@ -144,7 +144,7 @@ struct caso_rechazo {
   QWidget* TOp_general::*pagina;
 };
 
-TEST_F(Opciones, GeneralRechazaCadaCajaConSuMensaje) {
+TEST_F(DialogosOpciones, GeneralRechazaCadaCajaConSuMensaje) {
   using G = TOp_general;
   const caso_rechazo casos[] = {
       {"tolerancia y lugar: solo la primera", 1280, {{&G::Edit1, "21"}, {&G::Ed_npLG, "5"}},
@@ -211,7 +211,7 @@ TEST_F(Opciones, GeneralRechazaCadaCajaConSuMensaje) {
 }
 
 // What OK stores, and whether the document becomes modified by it.
-TEST_F(Opciones, GeneralAceptarGuardaYMarcaElDocumentoSoloPorSusValores) {
+TEST_F(DialogosOpciones, GeneralAceptarGuardaYMarcaElDocumentoSoloPorSusValores) {
   struct caso {
     const char* nombre;
     std::function<void(TOp_general&)> cambio;
@@ -297,7 +297,7 @@ TEST_F(Opciones, GeneralAceptarGuardaYMarcaElDocumentoSoloPorSusValores) {
   EXPECT_EQ(d->sistema_coordenadas, SISTEMA_POLAR);
 }
 
-TEST_F(Opciones, GeneralLosColoresCambianElDibujoAlMomento) {
+TEST_F(DialogosOpciones, GeneralLosColoresCambianElDibujoAlMomento) {
   d->color_fondo = 0x000000;
   v->Redibujar();
   std::vector<dialogo_color> pedidos;
@@ -338,7 +338,7 @@ TEST_F(Opciones, GeneralLosColoresCambianElDibujoAlMomento) {
 
 // Cancel, Esc and the close box put back the colours and the document's values; before, the
 // close box left a new background in the drawing with the document not marked modified.
-TEST_F(Opciones, GeneralCancelarEscYCierreRestauranTodo) {
+TEST_F(DialogosOpciones, GeneralCancelarEscYCierreRestauranTodo) {
   fijar_respondedor_color([](const dialogo_color&, uint32_t& c) {
     c = 0x3050A0;
     return 1;
@@ -374,7 +374,7 @@ TEST_F(Opciones, GeneralCancelarEscYCierreRestauranTodo) {
   }
 }
 
-TEST_F(Opciones, GeneralColoresDeUnAceptarFallidoSiguenVigentes) {
+TEST_F(DialogosOpciones, GeneralColoresDeUnAceptarFallidoSiguenVigentes) {
   fijar_respondedor_color([](const dialogo_color&, uint32_t& c) {
     c = 0x101010;
     return 1;
@@ -395,7 +395,7 @@ TEST_F(Opciones, GeneralColoresDeUnAceptarFallidoSiguenVigentes) {
 
 // ---- Font options ----
 
-TEST_F(Opciones, FuentesListaMuestraYNingunBotonPorDefecto) {
+TEST_F(DialogosOpciones, FuentesListaMuestraYNingunBotonPorDefecto) {
   EXPECT_TRUE(v->M_op_Let->Enabled());
   d->color_fondo = 0x112233;
   v->fuente_nombres = tFont{"Courier", 0x00FF00, 14, 1};
@@ -445,7 +445,7 @@ TEST_F(Opciones, FuentesListaMuestraYNingunBotonPorDefecto) {
 }
 
 // The font changed through each way in, and what closing the window keeps.
-TEST_F(Opciones, FuentesCambiosYCierres) {
+TEST_F(DialogosOpciones, FuentesCambiosYCierres) {
   const tFont mensajes = v->fuente_mensajes, numeros = v->fuente_numeros;
   struct caso {
     const char* nombre;
@@ -508,7 +508,7 @@ TEST_F(Opciones, FuentesCambiosYCierres) {
   }
 }
 
-TEST_F(Opciones, FuentesNingunTamanoPasaDe72) {
+TEST_F(DialogosOpciones, FuentesNingunTamanoPasaDe72) {
   // An answer above the limit is held to it.
   fijar_respondedor_fuente([](const fuente_dialogo&, fuente_dialogo& s) {
     s.tamano = 100;
@@ -550,7 +550,7 @@ TEST_F(Opciones, FuentesNingunTamanoPasaDe72) {
 
 // ---- Appearance ----
 
-TEST_F(Opciones, AspectoBotonesEtiquetasYGruposPorClase) {
+TEST_F(DialogosOpciones, AspectoBotonesEtiquetasYGruposPorClase) {
   EXPECT_TRUE(v->M_op_asp->Enabled());
   v->estilos_clase[CLASE_ANGULO] = 2;
   v->estilos_clase[CLASE_PUNTO] = 4;
@@ -609,7 +609,7 @@ TEST_F(Opciones, AspectoBotonesEtiquetasYGruposPorClase) {
   });
 }
 
-TEST_F(Opciones, AspectoColorSinBotonDejaLosBotonesComoEstaban) {
+TEST_F(DialogosOpciones, AspectoColorSinBotonDejaLosBotonesComoEstaban) {
   v->colores_clase[CLASE_PUNTO] = 0x0000FF;
   v->colores_clase[CLASE_RECTA] = 0x123456;
   v->colores_clase[CLASE_SEMIRECTA] = 0x00FF00;
@@ -627,7 +627,7 @@ TEST_F(Opciones, AspectoColorSinBotonDejaLosBotonesComoEstaban) {
   EXPECT_EQ(v->colores_clase[CLASE_RECTA], 0x123456);
 }
 
-TEST_F(Opciones, AspectoAceptarCambiaLosEjesCancelarYEscNada) {
+TEST_F(DialogosOpciones, AspectoAceptarCambiaLosEjesCancelarYEscNada) {
   const auto colores = v->colores_clase;
   const auto estilos = v->estilos_clase;
   const std::pair<const char*, std::function<void(TOp_aspecto&)>> cierres[] = {
@@ -659,7 +659,7 @@ TEST_F(Opciones, AspectoAceptarCambiaLosEjesCancelarYEscNada) {
 }
 
 // The samples sit at offsets from the view's top-left corner, wherever the view is.
-TEST_F(Opciones, AspectoMuestraDesdeLaEsquinaDeLaVista) {
+TEST_F(DialogosOpciones, AspectoMuestraDesdeLaEsquinaDeLaVista) {
   d->color_fondo = 0x000000;
   for (double desplazamiento : {0.0, 733.0}) {
     SCOPED_TRACE(desplazamiento);
