@@ -67,6 +67,8 @@ TOp_aspecto::TOp_aspecto(TForm1* dueno) : QDialog(dueno), f_(dueno) {
     b->setIcon(QIcon(glifo));
     b->setIconSize(QSize(20, 20));
     b->setProperty("Tag", etiqueta);
+    // Reached with Tab and pressed with Space here, unlike the tool bars' buttons.
+    b->setFocusPolicy(Qt::TabFocus);
   };
   struct color_de_boton {
     BotonRapido* TOp_aspecto::*b;

@@ -622,9 +622,15 @@ TEST_F(DialogosOpciones, AspectoColorSinBotonDejaLosBotonesComoEstaban) {
     EXPECT_FALSE(a.B_rojo->Down());
     a.ComboBox1->setCurrentIndex(CLASE_RECTA);
     EXPECT_TRUE(a.B_verde->Down());
+    // Space on a focused colour button sets the colour of the kind shown.
+    a.ComboBox1->setCurrentIndex(CLASE_SEMIRECTA);
+    a.B_azul2->setFocus();
+    QTest::keyClick(a.B_azul2, Qt::Key_Space);
+    EXPECT_TRUE(a.B_azul2->Down());
     clic(a.Aceptar);
   });
   EXPECT_EQ(v->colores_clase[CLASE_RECTA], 0x123456);
+  EXPECT_EQ(v->colores_clase[CLASE_SEMIRECTA], 0xFF0000);
 }
 
 TEST_F(DialogosOpciones, AspectoAceptarCambiaLosEjesCancelarYEscNada) {
