@@ -105,6 +105,7 @@ QPushButton* nuevo_boton(QWidget* dueno, const char* nombre, const std::string& 
   auto* b = new QPushButton(QString::fromStdString(texto), dueno);
   b->setObjectName(nombre);
   b->setGeometry(x, y, w, h);
+  // Enter is the window's own (keyPressEvent): Qt's moving default would follow the focus.
   b->setAutoDefault(false);
   return b;
 }
@@ -188,6 +189,13 @@ void TMacCon::done(int r) {
 void TMacCon::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     FormKeyPress(27);
+    return;
+  }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // A focused button takes Enter; anywhere else it applies the selected macro.
+    auto* b = qobject_cast<QPushButton*>(focusWidget());
+    if (!b) b = B_activar;
+    if (b->isEnabled()) b->click();
     return;
   }
   if (e->key() == Qt::Key_F1) {

@@ -139,13 +139,16 @@ TEST_F(Gestor, DefinirYAplicarDesdeSuBoton) {
     EXPECT_EQ(w.size(), QSize(492, 409));
     ASSERT_EQ(w.ListBox1->count(), 1);
     EXPECT_EQ(w.ListBox1->item(0)->text(), "medio");
-    EXPECT_TRUE(w.B_activar->isDefault());
     // A new manager opens with nothing selected.
     EXPECT_EQ(w.Seleccion(), -1);
     EXPECT_FALSE(w.B_activar->isEnabled());
     pulsar_fila(w, 0);
     EXPECT_EQ(w.Seleccion(), 0);
-    pulsar_boton(w.B_activar);
+    // Enter in the list applies it: the default button.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), w.ListBox1);
+    QTest::keyClick(w.ListBox1, Qt::Key_Return);
   });
   ASSERT_EQ(v->herramienta, HERR_MACRO);
   ASSERT_EQ(v->macro_elegida, &d->macros[0]);
@@ -243,6 +246,15 @@ TEST_F(Gestor, LaDescripcionSeGuardaAlCerrarDeCualquierModo) {
       {"Esc in the memo", [&](TMacCon& w) { QTest::keyClick(w.Memo1, Qt::Key_Escape); },
        HERR_MOVER},
       {"the title bar", [&](TMacCon& w) { w.close(); }, HERR_MOVER},
+      {"Enter on OK",
+       [&](TMacCon& w) {
+         w.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+         QTest::keyClick(w.Memo1, Qt::Key_Tab);  // the next control: the buttons' column
+         w.B_no->setFocus();
+         QTest::keyClick(w.B_no, Qt::Key_Return);
+       },
+       HERR_MOVER},
       {"apply", [&](TMacCon& w) { pulsar_boton(w.B_activar); }, HERR_MACRO},
       {"choose initials", [&](TMacCon& w) { pulsar_boton(w.B_eini); }, HERR_MACRO_INICIALES},
   };
@@ -269,7 +281,7 @@ TEST_F(Gestor, LaDescripcionSeGuardaAlCerrarDeCualquierModo) {
   // Reopened, the memo shows the lines; emptied, the macro keeps none.
   abrir([&](TMacCon& w) {
     pulsar_fila(w, 0);
-    EXPECT_EQ(w.Memo1->toPlainText(), QString::fromStdString("linea 5\ndos"));
+    EXPECT_EQ(w.Memo1->toPlainText(), QString::fromStdString("linea 6\ndos"));
     w.Memo1->setFocus();
     QTest::keySequence(w.Memo1, QKeySequence::SelectAll);
     QTest::keyClick(w.Memo1, Qt::Key_Delete);
@@ -282,6 +294,22 @@ TEST_F(Gestor, LaDescripcionSeGuardaAlCerrarDeCualquierModo) {
     pulsar_boton(w.B_no);
   });
   EXPECT_EQ(d->macros[0].num_lineas, 0);
+  // An edit goes to the macro it was made on when another one is chosen.
+  elem* const ini[] = {a, b, nullptr};
+  elem* const fin[] = {m, nullptr};
+  ASSERT_EQ(definir_macro("otra", ini, fin, 2), 1);
+  abrir([&](TMacCon& w) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    pulsar_fila(w, 0);
+    w.Memo1->setFocus();
+    QTest::keyClicks(w.Memo1, "de la primera");
+    pulsar_fila(w, 1);
+    EXPECT_EQ(w.Memo1->toPlainText(), "");
+    pulsar_boton(w.B_no);
+  });
+  EXPECT_EQ(d->macros[0].lineas, (std::vector<std::string>{"de la primera"}));
+  EXPECT_TRUE(d->macros[1].lineas.empty());
 }
 
 // A refused definition adds nothing, says why and keeps the choice.
