@@ -444,13 +444,12 @@ void TMacCon::EliminarMacro() {
   const int n = contar_macros();
   if (!d || seleccion_ < 0 || seleccion_ >= n) return;
   // The macro tool's choice follows its macro down, or goes with it.
-  if (Form1 && Form1->macro_elegida >= &d->macros[size_t(seleccion_)] &&
-      Form1->macro_elegida < &d->macros[size_t(n)]) {
-    if (Form1->macro_elegida == &d->macros[size_t(seleccion_)])
-      Form1->macro_elegida = nullptr;
-    else
-      --Form1->macro_elegida;
-  }
+  if (Form1)
+    for (int j = seleccion_; j < n; ++j)
+      if (Form1->macro_elegida == &d->macros[size_t(j)]) {
+        Form1->macro_elegida = j == seleccion_ ? nullptr : &d->macros[size_t(j - 1)];
+        break;
+      }
   eliminar_macro(*d, seleccion_);
   // The memo showed the deleted macro: its edit goes with it.
   Memo1->document()->setModified(false);
@@ -470,8 +469,7 @@ void TMacCon::B_guarmacClick() {
   std::string ruta;
   if (!EjecutarDialogoGuardar(this, a, ruta)) return;
   if (std::filesystem::path(ruta).extension().empty()) ruta += ".MAC";
-  // The memo's lines go with the file.
-  Memo1->document()->setModified(true);
+  // The memo's lines go with the file (unedited, they are the macro's already).
   GuardarDescripcion();
   std::error_code ec;
   if (std::filesystem::exists(ruta, ec)) {
@@ -503,7 +501,7 @@ void TMacCon::B_carmacClick() {
       e->OnClick = [this, i] { CopiarDeDocumento(i); };
     }
   }
-  const QPoint esquina = geometry().topLeft();
+  const QPoint esquina = pos();
   menu.Emerger(esquina.x() + B_carmac->x() - B_carmac->width(), esquina.y() + B_carmac->y());
 }
 
