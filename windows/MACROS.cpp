@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,8 +28,8 @@
 #include "model/textos_fijos.h"
 #include "platform/boton_rapido.h"
 #include "platform/dialogos.h"
-#include "platform/menus.h"
 #include "platform/mensajes.h"
+#include "platform/menus.h"
 
 TMacCon* MacCon = nullptr;
 
@@ -101,7 +101,7 @@ void poner_elegidos(const std::vector<elem*>& lista) {
 }
 
 QPushButton* nuevo_boton(QWidget* dueno, const char* nombre, const std::string& texto, int x, int y,
-                   int w, int h) {
+                         int w, int h) {
   auto* b = new QPushButton(QString::fromStdString(texto), dueno);
   b->setObjectName(nombre);
   b->setGeometry(x, y, w, h);
@@ -227,8 +227,8 @@ bool TMacCon::eventFilter(QObject* o, QEvent* e) {
 void TMacCon::FormShow() {
   LlenarLista();
   ActualizarSeleccion();
-  const std::string titulo = Form1 && g_doc_actual ? Form1->ObtenerTituloDocumento(g_doc_actual)
-                                                  : std::string();
+  const std::string titulo =
+      Form1 && g_doc_actual ? Form1->ObtenerTituloDocumento(g_doc_actual) : std::string();
   setWindowTitle(QString::fromStdString(texto_mensaje(1115) + " - " + titulo));
   const int h = Form1 ? Form1->herramienta : HERR_MACRO;
   if (h == HERR_MACRO_INICIALES) {

@@ -59,9 +59,9 @@ class TMacCon : public QDialog {
 
   QListWidget* ListBox1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  QPushButton *B_carmac = nullptr, *B_eliminar = nullptr, *B_nombre = nullptr,
-              *B_guarmac = nullptr, *B_eini = nullptr, *B_efin = nullptr, *B_comp = nullptr,
-              *B_activar = nullptr, *B_no = nullptr, *B_ayuda = nullptr;
+  QPushButton *B_carmac = nullptr, *B_eliminar = nullptr, *B_nombre = nullptr, *B_guarmac = nullptr,
+              *B_eini = nullptr, *B_efin = nullptr, *B_comp = nullptr, *B_activar = nullptr,
+              *B_no = nullptr, *B_ayuda = nullptr;
   QLabel* Label1 = nullptr;
 
   // Whatever closes the window (a button, Esc, the title bar) applies a pending memo edit first.
