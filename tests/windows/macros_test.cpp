@@ -1,5 +1,6 @@
 // The macro manager, opened by the macro button and driven by real Qt events on its controls.
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -675,6 +676,40 @@ TEST(NombreArchivoMacro, SinSeparadores) {
   EXPECT_EQ(nombre_archivo_macro("../../etc/x"), "....etcx");
   EXPECT_EQ(nombre_archivo_macro("C:\\a\\b"), "C:ab");
   EXPECT_EQ(nombre_archivo_macro("/"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The real input box, typed into: Enter takes the text, Esc keeps the old name.
+TEST_F(Gestor, RenombrarEnLaCajaReal) {
+  definir_medio();
+  for (const bool aceptar : {true, false}) {
+    SCOPED_TRACE(aceptar);
+    QString inicial;
+    abrir([&](TMacCon& w) {
+      pulsar_fila(w, 0);
+      QTimer::singleShot(0, [&] {
+        QWidget* caja = QApplication::activeModalWidget();
+        if (!caja || caja->objectName() != "CajaEntrada") {
+          ADD_FAILURE() << "no input box";
+          if (caja) caja->close();
+          return;
+        }
+        auto* texto = caja->findChild<QLineEdit*>();
+        ASSERT_NE(texto, nullptr);
+        inicial = texto->text();
+        texto->selectAll();
+        QTest::keyClicks(texto, aceptar ? "mitad" : "otra cosa");
+        QTest::keyClick(texto, aceptar ? Qt::Key_Return : Qt::Key_Escape);
+      });
+      pulsar_boton(w.B_nombre);
+      pulsar_boton(w.B_no);
+    });
+    EXPECT_EQ(inicial, aceptar ? "medio" : "mitad");
+    EXPECT_EQ(d->macros[0].nombre, "mitad");
+  }
 }
 
 }  // namespace
