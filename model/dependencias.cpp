@@ -8,6 +8,7 @@
 #include "model/enganches.h"
 #include "model/evaluador.h"
 #include "model/formulario.h"
+#include "model/macros.h"
 
 namespace {
 
@@ -311,6 +312,8 @@ void limpiar_tras_eliminacion() {
   g_num_elegidos = compactar(g_elegidos);
   compactar(g_operandos_calculo);
   compactar(g_funciones_calculo);
+  compactar(g_iniciales_macro);
+  compactar(g_finales_macro);
   // The candidates are what the pointer found: any stale one voids the whole pick, and the
   // scratch intersection record is no list's.
   bool sueltos = false;

@@ -179,6 +179,40 @@ int instanciar_macro(const macro& m, punto_mundo clic, int ocultar_intermedios) 
   return 1;
 }
 
+std::vector<elem*> g_iniciales_macro;
+std::vector<elem*> g_finales_macro;
+
+int eliminar_macro(Documento_zolt& d, int i) {
+  const int n = contar_macros(d);
+  if (i < 0 || i >= n) return 0;
+  liberar_macro(d.macros[size_t(i)]);
+  // Moved, then the old place emptied: a moved-from slot would still hold the list's pointer.
+  for (int j = i; j + 1 < n; ++j) {
+    d.macros[size_t(j)] = std::move(d.macros[size_t(j + 1)]);
+    d.macros[size_t(j + 1)] = macro{};
+  }
+  return 1;
+}
+
+int copiar_macro(Documento_zolt& d, const macro& m) {
+  const int a = contar_macros(d);
+  if (a >= MAX_MACROS || !m.lista) return -1;
+  macro copia;
+  elem* cola = nullptr;
+  for (const elem* s = m.lista; s; s = s->siguiente)
+    if (elem* c = clonar_elemento(s)) anadir_con_cola(c, copia.lista, cola);
+  if (!copia.lista) return -1;
+  copia.version = m.version;
+  copia.num_iniciales = m.num_iniciales;
+  copia.clases_iniciales = m.clases_iniciales;
+  copia.nombre = m.nombre;
+  copia.lineas = m.lineas;
+  copia.num_lineas = int32_t(copia.lineas.size());
+  d.macros[size_t(a)] = std::move(copia);
+  liberar_macro(d.macros[size_t(a) + 1]);
+  return a;
+}
+
 void LiberarMacrosDocumento(Documento_zolt* d) {
   if (!d) return;
   for (macro& m : d->macros) liberar_macro(m);

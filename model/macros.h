@@ -45,6 +45,20 @@ int definir_macro(const std::string& nombre, std::span<elem* const> iniciales,
 // empty macro, or when g_elegidos does not hold exactly the k entries the macro's ids name.
 int instanciar_macro(const macro& m, punto_mundo clic, int ocultar_intermedios);
 
+// The initial and final elements chosen for the macro being defined, null-terminated; empty
+// while none were chosen. They outlive the macro manager, which is made anew at each opening;
+// the after-deletion routine drops the entries whose records are gone.
+extern std::vector<elem*> g_iniciales_macro;
+extern std::vector<elem*> g_finales_macro;
+
+// Frees slot i of the table and moves every later slot one place down, so the table stays
+// contiguous; each list keeps one owner. 0 when slot i is not in use.
+int eliminar_macro(Documento_zolt& d, int i);
+// Fills the first free slot of d's table with an independent copy of m (clones of its
+// elements, its version, kinds, name and lines) and ends the table after it. The slot's
+// index, or -1 (nothing changed) when d has 100 macros or m has no elements.
+int copiar_macro(Documento_zolt& d, const macro& m);
+
 // Every used slot of a document; every open document's.
 void LiberarMacrosDocumento(Documento_zolt* d);
 void LiberarTodasLasMacros();

@@ -389,6 +389,7 @@ constexpr const char* TEXTOS_PROPIOS[] = {
     "\"%s\" no es un archivo: es una carpeta, un dispositivo o una tubería",
     "El archivo \"%s\" es demasiado grande (más de 256 MB)",
     "Lugar sin definir: calcularlo costaría demasiado",
+    "Ya existe. ¿Reemplazarlo?",
 };
 static_assert(std::size(TEXTOS_PROPIOS) == NUM_TEXTOS_PROPIOS);
 

@@ -39,6 +39,7 @@ enum texto_propio : int {
   TEXTO_ARCHIVO_NO_REGULAR,
   TEXTO_ARCHIVO_DEMASIADO_GRANDE,
   TEXTO_CURVA_DEMASIADO_COSTOSA,
+  TEXTO_REEMPLAZAR_ARCHIVO,
   NUM_TEXTOS_PROPIOS,
 };
 const char* texto_propio_fijo(int texto);

@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QInputDialog>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -22,6 +23,7 @@ respondedor_abrir g_abrir;
 respondedor_fuente g_fuente;
 respondedor_color g_color;
 respondedor_modal g_modal;
+respondedor_entrada g_entrada;
 
 std::vector<std::string> partes_de(const std::string& filtro) {
   std::vector<std::string> v;
@@ -192,3 +194,23 @@ int EjecutarModal(QDialog* ventana) {
 }
 
 void fijar_respondedor_modal(respondedor_modal r) { g_modal = std::move(r); }
+
+int EjecutarCajaEntrada(QWidget* dueno, const caja_entrada& c, std::string& texto) {
+  if (g_entrada) {
+    std::string salida = c.inicial;
+    if (!g_entrada(c, salida)) return 0;
+    texto = salida;
+    return 1;
+  }
+  QInputDialog caja(dueno);
+  caja.setObjectName("CajaEntrada");
+  caja.setWindowTitle(QString::fromStdString(c.titulo));
+  caja.setLabelText(QString::fromStdString(c.indicacion));
+  caja.setTextValue(QString::fromStdString(c.inicial));
+  caja.setInputMode(QInputDialog::TextInput);
+  if (caja.exec() != QDialog::Accepted) return 0;
+  texto = caja.textValue().toStdString();
+  return 1;
+}
+
+void fijar_respondedor_entrada(respondedor_entrada r) { g_entrada = std::move(r); }

@@ -63,6 +63,17 @@ int EjecutarDialogoColor(QWidget* dueno, const dialogo_color& d, uint32_t& color
 using respondedor_color = std::function<int(const dialogo_color& d, uint32_t& color)>;
 void fijar_respondedor_color(respondedor_color r);
 
+// An input box: a caption, a prompt and the text it starts with. 1 with the text typed, as
+// typed; 0 cancelled (texto unchanged). The hook sees the box and answers in place of the user.
+struct caja_entrada {
+  std::string titulo;
+  std::string indicacion;
+  std::string inicial;
+};
+int EjecutarCajaEntrada(QWidget* dueno, const caja_entrada& c, std::string& texto);
+using respondedor_entrada = std::function<int(const caja_entrada& c, std::string& texto)>;
+void fijar_respondedor_entrada(respondedor_entrada r);
+
 // Runs one of our modal windows. With the hook set no window is shown: the hook may fill the
 // window's controls and gives the modal result (1 OK, 2 Cancel), as the window's buttons would.
 int EjecutarModal(QDialog* ventana);

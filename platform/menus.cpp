@@ -88,6 +88,27 @@ Menu::Menu(Menu* padre, const std::string& caption)
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
 }
 
+Menu::Menu(QWidget* dueno) : menu_(new QMenu(dueno)), propio_(true) {
+  QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Abrir(); });
+}
+
+namespace {
+respondedor_emergente g_emergente;
+}  // namespace
+
+void fijar_respondedor_emergente(respondedor_emergente r) { g_emergente = std::move(r); }
+
+int Menu::Emerger(int x, int y) {
+  if (g_emergente) {
+    ElementoMenu* e = g_emergente(*this);
+    if (!e || !e->Enabled() || !e->Visible()) return 0;
+    e->Click();
+    return 1;
+  }
+  // Qt hides the menu before the action triggers, so the item's handler runs with it closed.
+  return menu_->exec(QPoint(x, y)) ? 1 : 0;
+}
+
 bool Menu::AbrirCadena() {
   if (!Visible()) return false;
   if (padre_ && !padre_->AbrirCadena()) return false;
@@ -100,7 +121,13 @@ bool Menu::AbrirCadena() {
 void Menu::FijarEnabled(bool si) { menu_->menuAction()->setEnabled(si); }
 bool Menu::Enabled() const { return menu_->menuAction()->isEnabled(); }
 
-Menu::~Menu() = default;
+Menu::~Menu() {
+  if (!propio_) return;
+  // The items and submenus go before the menu that holds their actions.
+  elementos_.clear();
+  submenus_.clear();
+  delete menu_;
+}
 
 Menu* Menu::AnadirSubmenu(const std::string& caption) {
   submenus_.push_back(std::make_unique<Menu>(this, caption));

@@ -75,6 +75,8 @@ class Menu {
   Menu(BarraMenus* barra, const std::string& caption);
   // A submenu inside another menu.
   Menu(Menu* padre, const std::string& caption);
+  // A pop-up of its own, freed with the object.
+  explicit Menu(QWidget* dueno);
   ~Menu();
 
   ElementoMenu* Anadir(const std::string& caption, std::function<void()> clic = {});
@@ -103,6 +105,10 @@ class Menu {
   QMenu* Widget() const { return menu_; }
   QWidget* Ventana() const;
   const std::vector<std::unique_ptr<ElementoMenu>>& Elementos() const { return elementos_; }
+  const std::vector<std::unique_ptr<Menu>>& Submenus() const { return submenus_; }
+  // Pops up at the screen point and waits until it closes; the chosen item's OnClick runs once
+  // the menu is closed. 1 when an item was chosen.
+  int Emerger(int x, int y);
 
   std::function<void()> OnClick;
 
@@ -115,7 +121,13 @@ class Menu {
   std::vector<std::unique_ptr<ElementoMenu>> elementos_;
   std::vector<std::unique_ptr<Menu>> submenus_;
   std::vector<std::pair<int, QActionGroup*>> grupos_;
+  bool propio_ = false;
 };
+
+// With a responder set no pop-up is shown: it sees the menu (its submenus through Submenus())
+// and gives the item chosen, or null; a disabled item is not chosen.
+using respondedor_emergente = std::function<ElementoMenu*(Menu&)>;
+void fijar_respondedor_emergente(respondedor_emergente r);
 
 class BarraMenus {
  public:

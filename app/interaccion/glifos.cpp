@@ -278,6 +278,16 @@ QPixmap glifo_herramienta(int h) {
       p.setBrush(QColor(0, 140, 0));
       p.drawPolygon(QPolygonF({{4, 18}, {10, 10}, {15, 15}, {17, 13}, {20, 18}}));
       break;
+    case HERR_MACRO:
+      // Two inputs going through a box into what the macro builds.
+      p.setPen(gris);
+      p.drawRect(QRectF(8, 6, 9, 12));
+      p.setPen(linea);
+      p.drawLine(QPointF(17, 12), QPointF(21, 12));
+      p.drawEllipse(QPointF(21, 12), 1.8, 1.8);
+      punto(4, 8);
+      punto(4, 16);
+      break;
     default: break;
   }
   p.end();

@@ -21,12 +21,14 @@
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "platform/boton_rapido.h"
+#include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
 #include "windows/animac.h"
+#include "windows/MACROS.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -118,6 +120,7 @@ void TForm1::IniciarInteraccion() {
       {&B_Texto, HERR_TEXTO, &TForm1::B_TextoClick, 3, 296, 28, true},
       {&B_N_tabla, HERR_TABLA, &TForm1::B_N_tablaClick, 3, 324, 28, true},
       {&B_vernoverbot, HERR_BOTON_OCULTAR_VER, &TForm1::B_vernoverbotClick, 3, 352, 28, true},
+      {&B_MacCon, HERR_MACRO, &TForm1::B_MacConClick, 370, 3, 28, false},
   };
   for (const boton_de_barra& b : botones) {
     auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
@@ -450,8 +453,14 @@ void TForm1::B_MacConClick() {
     ReiniciarEntradas();
   }
   MostrarMensajeEstado(texto_herramienta(HERR_MACRO), 0);
-  // The macro manager opens here once it exists; closing it without a macro is a cancel.
-  SeleccionarHerramienta(HERR_MOVER, Sel);
+  if (B_MacCon) B_MacCon->FijarDown(true);
+  int r = 2;
+  {
+    TMacCon manager(this);
+    manager.move(geometry().center() - manager.rect().center());
+    r = EjecutarModal(&manager);
+  }
+  if (r != 1) SeleccionarHerramienta(HERR_MOVER, Sel);
 }
 
 void TForm1::B_listaClick() {

@@ -13,6 +13,7 @@
 
 #include "model/animacion.h"
 #include "platform/boton_rapido.h"
+#include "platform/lienzo_qimage.h"
 #include "platform/ritmo_animacion.h"
 #include "tests/comun/ventana_prueba.h"
 
@@ -186,4 +187,30 @@ TEST_F(BarraAnimacion, CerrarDocumentosMientrasSeAnima) {
   v->B_animClick();
   ASSERT_FALSE(hilo().Suspended());
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// While the plane-moving window is open the tick still moves the entries but draws nothing;
+// with no entries it does not even mark the document.
+TEST_F(BarraAnimacion, ConElPlanoEnMovimientoAvanzaSinDibujar) {
+  elem* p = punto_animado();
+  v->B_animClick();
+  ASSERT_FALSE(hilo().Suspended());
+  hilo().Vencer();
+  const QImage antes = v->Dibujo().Imagen().copy();
+  const double t = p->y2;
+  v->moviendo_plano = 1;
+  hilo().Vencer();
+  EXPECT_NE(p->y2, t);
+  EXPECT_EQ(v->Dibujo().Imagen(), antes);
+  v->moviendo_plano = 0;
+  hilo().Vencer();
+  EXPECT_NE(v->Dibujo().Imagen(), antes);
+
+  QTest::mouseClick(barra()->B_stop, Qt::LeftButton);
+  ASSERT_EQ(contar_animados(d->animaciones), 0);
+  d->modificado = 0;
+  const QImage vacio = v->Dibujo().Imagen().copy();
+  paso_animacion();
+  EXPECT_EQ(d->modificado, 0);
+  EXPECT_EQ(v->Dibujo().Imagen(), vacio);
 }
