@@ -164,7 +164,11 @@ int TV_ed_param::AplicarCajas(int mostrar_errores) {
   for (const paso& p : pasos) {
     if (!*p.editado) continue;
     double v = 0.0;
+    // What the track bar wrote is already stored, even when its expressions cannot hold it
+    // (magnitudes past 1e99 from a file's range).
+    const bool de_la_barra = p.caja == Ed_p && p.caja->text() == texto_barra_;
     if (!evaluar_texto(p.caja->text().toStdString(), v) || !std::isfinite(v)) {
+      if (de_la_barra) continue;
       if (mostrar_errores) {
         MostrarMensaje(this, texto_mensaje(1091), "ZOLT", ICONO_AVISO);
         p.caja->setFocus();
@@ -187,7 +191,8 @@ void TV_ed_param::TBChange() {
   if (v != parametro->x1) GuardarDeshacerUnaVez();
   parametro->x1 = v;
   // The shown value marks the box edited again, so Enter applies what it shows.
-  Ed_p->setText(dos_decimales(v));
+  texto_barra_ = dos_decimales(v);
+  Ed_p->setText(texto_barra_);
   Recalcular();
 }
 

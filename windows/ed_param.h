@@ -4,6 +4,7 @@
 #define ZOLT_WINDOWS_ED_PARAM_H
 
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 
 #include "model/elementos.h"
@@ -30,6 +31,8 @@ class TV_ed_param : public QDialog {
   void Ed_pChange();
   void Ed_aChange();
   void Ed_bChange();
+  // Every way out runs FormClose.
+  void done(int r) override;
 
   ::parametro* parametro = nullptr;
   double valor_guardado = 0.0, minimo_guardado = 0.0, maximo_guardado = 0.0;
@@ -46,7 +49,6 @@ class TV_ed_param : public QDialog {
   void hideEvent(QHideEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void done(int r) override;
 
  private:
   // The track bar at the value's place in the range, without running TBChange; left where it
@@ -58,6 +60,7 @@ class TV_ed_param : public QDialog {
   void Recalcular();
   bool tecla(QKeyEvent* e);
   bool deshacer_guardado_ = false;
+  QString texto_barra_;
   bool cerrado_ = false;
 };
 

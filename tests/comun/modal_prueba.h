@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ void en_la_ventana(std::function<void(T&)> paso, int intentos = 50) {
       }
       return;
     }
+    // Keys and focus changes go where a user's would.
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w)) ADD_FAILURE() << "the modal window is not active";
     paso(*w);
     if (w->isVisible()) {
       ADD_FAILURE() << "the step left the window open";
