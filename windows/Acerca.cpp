@@ -32,10 +32,12 @@ QPixmap logo(int ancho, int alto) {
   px.fill(QColor(192, 192, 192));
   QPainter p(&px);
   p.setRenderHint(QPainter::Antialiasing);
-  p.drawPixmap(QRect(0, 0, alto * 400 / 250, alto), dibujo_presentacion(400, 250));
+  // The splash's figure, its left half, beside the name.
+  p.drawPixmap(QRect(0, 0, alto * 200 / 250, alto), dibujo_presentacion(400, 250, false),
+               QRect(0, 0, 200, 250));
   p.setPen(QColor(16, 40, 96));
   p.setFont(QFont("Arial", 26, QFont::Bold));
-  p.drawText(QRect(alto * 400 / 250, 0, ancho - alto * 400 / 250, alto), Qt::AlignCenter, "ZOLT");
+  p.drawText(QRect(alto * 200 / 250, 0, ancho - alto * 200 / 250, alto), Qt::AlignCenter, "ZOLT");
   p.end();
   return px;
 }

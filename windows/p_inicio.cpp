@@ -14,7 +14,7 @@
 
 TV_inicio* V_inicio = nullptr;
 
-QPixmap dibujo_presentacion(int ancho, int alto) {
+QPixmap dibujo_presentacion(int ancho, int alto, bool con_titulo) {
   QPixmap px(ancho, alto);
   QPainter p(&px);
   p.setRenderHint(QPainter::Antialiasing);
@@ -39,6 +39,10 @@ QPixmap dibujo_presentacion(int ancho, int alto) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   for (const QPointF& q : {a, b, c, o}) p.drawEllipse(q, 3.5, 3.5);
+  if (!con_titulo) {
+    p.end();
+    return px;
+  }
   p.setPen(Qt::white);
   QFont titulo("Arial", 44, QFont::Bold);
   p.setFont(titulo);

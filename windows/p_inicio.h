@@ -38,7 +38,7 @@ class TV_inicio : public QWidget {
 // The splash window while it lives.
 extern TV_inicio* V_inicio;
 
-// The splash picture, drawn at the given size.
-QPixmap dibujo_presentacion(int ancho, int alto);
+// The splash picture, drawn at the given size; without the title it is the figure alone.
+QPixmap dibujo_presentacion(int ancho, int alto, bool con_titulo = true);
 
 #endif
