@@ -33,8 +33,10 @@ void numeros_de_version(const std::string& s, uint32_t (&n)[3]) {
       ++i;
     }
     v = uint32_t(x);
-    if (i < s.size() && s[i] == '.') ++i;
-    else break;
+    if (i < s.size() && s[i] == '.')
+      ++i;
+    else
+      break;
   }
 }
 
@@ -96,12 +98,16 @@ memoria_sistema memoria_real() {
 
 }  // namespace
 
-version_sistema LeerVersionSistema() { return g_version_prueba ? g_version_prueba() : version_real(); }
+version_sistema LeerVersionSistema() {
+  return g_version_prueba ? g_version_prueba() : version_real();
+}
 void fijar_version_sistema_prueba(std::function<version_sistema()> f) {
   g_version_prueba = std::move(f);
 }
 
-memoria_sistema LeerMemoriaSistema() { return g_memoria_prueba ? g_memoria_prueba() : memoria_real(); }
+memoria_sistema LeerMemoriaSistema() {
+  return g_memoria_prueba ? g_memoria_prueba() : memoria_real();
+}
 void fijar_memoria_sistema_prueba(std::function<memoria_sistema()> f) {
   g_memoria_prueba = std::move(f);
 }

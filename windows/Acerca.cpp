@@ -90,7 +90,8 @@ TAcerca::TAcerca(QWidget* dueno) : QDialog(dueno) {
   Bevel1->setObjectName("Bevel1");
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->setGeometry(8, 74, 316, 26);
-  Label1 = etiqueta(this, "Label1", QString::fromUtf8("ZOLT - Geometría dinámica"), {10, 76, 312, 22});
+  Label1 =
+      etiqueta(this, "Label1", QString::fromUtf8("ZOLT - Geometría dinámica"), {10, 76, 312, 22});
   Label1->setAlignment(Qt::AlignCenter);
   QFont negrita = Label1->font();
   negrita.setBold(true);

@@ -82,9 +82,9 @@ TV_ed_param::TV_ed_param(QWidget* dueno) : QDialog(dueno) {
   connect(Ed_b, &QLineEdit::textChanged, this, [this] { Ed_bChange(); });
   connect(TB, &QSlider::valueChanged, this, [this] { TBChange(); });
   connect(Bot_ok, &QPushButton::clicked, this, [this] { Bot_okClick(); });
-  for (QWidget* w : {static_cast<QWidget*>(Ed_p), static_cast<QWidget*>(Ed_a),
-                     static_cast<QWidget*>(TB), static_cast<QWidget*>(Ed_b),
-                     static_cast<QWidget*>(Bot_ok)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Ed_p), static_cast<QWidget*>(Ed_a), static_cast<QWidget*>(TB),
+        static_cast<QWidget*>(Ed_b), static_cast<QWidget*>(Bot_ok)})
     w->installEventFilter(this);
 }
 
@@ -128,7 +128,8 @@ void TV_ed_param::FormShow() {
   if (Form1) {
     Form1->ver_parametros = 1;
     const QRect m = Form1->frameGeometry();
-    const int barra = Form1->StatusBar1 && Form1->StatusBar1->isVisible() ? Form1->StatusBar1->height() : 0;
+    const int barra =
+        Form1->StatusBar1 && Form1->StatusBar1->isVisible() ? Form1->StatusBar1->height() : 0;
     const int alto = frameGeometry().height();
     const int ancho = frameGeometry().width();
     move(std::max(m.left() + 8, m.left() + (m.width() - ancho) / 2),

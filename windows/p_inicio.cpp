@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-
 #include <cmath>
 
 TV_inicio* V_inicio = nullptr;
@@ -23,11 +22,14 @@ QPixmap dibujo_presentacion(int ancho, int alto, bool con_titulo) {
   fondo.setColorAt(1, QColor(4, 12, 40));
   p.fillRect(px.rect(), fondo);
   // A small construction: a triangle, its circumcircle and the perpendicular bisectors.
-  const QPointF a(ancho * 0.16, alto * 0.78), b(ancho * 0.44, alto * 0.78), c(ancho * 0.25, alto * 0.36);
-  const double d = 2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
+  const QPointF a(ancho * 0.16, alto * 0.78), b(ancho * 0.44, alto * 0.78),
+      c(ancho * 0.25, alto * 0.36);
+  const double d =
+      2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
   const auto n2 = [](QPointF q) { return q.x() * q.x() + q.y() * q.y(); };
-  const QPointF o((n2(a) * (b.y() - c.y()) + n2(b) * (c.y() - a.y()) + n2(c) * (a.y() - b.y())) / d,
-                  (n2(a) * (c.x() - b.x()) + n2(b) * (a.x() - c.x()) + n2(c) * (b.x() - a.x())) / d);
+  const QPointF o(
+      (n2(a) * (b.y() - c.y()) + n2(b) * (c.y() - a.y()) + n2(c) * (a.y() - b.y())) / d,
+      (n2(a) * (c.x() - b.x()) + n2(b) * (a.x() - c.x()) + n2(c) * (b.x() - a.x())) / d);
   const double r = std::hypot(a.x() - o.x(), a.y() - o.y());
   p.setPen(QPen(QColor(90, 200, 255), 2));
   p.drawEllipse(o, r, r);

@@ -79,8 +79,9 @@ TV_puncoord::TV_puncoord(QWidget* dueno, elem* punto) : QDialog(dueno) {
   RB_rec->setChecked(true);
 
   elemento = punto && punto->tipo == TIPO_PUNTO_REPRESENTADO ? punto : nullptr;
-  ejes_elegidos = elemento ? elemento->padre1
-                           : g_peticion_construccion ? g_peticion_construccion->padre1 : nullptr;
+  ejes_elegidos = elemento                  ? elemento->padre1
+                  : g_peticion_construccion ? g_peticion_construccion->padre1
+                                            : nullptr;
   if (elemento) {
     Ed_cx->setText(QString::fromStdString(formato_fijo(elemento->x2, 4)));
     Ed_cy->setText(QString::fromStdString(formato_fijo(elemento->y2, 4)));
@@ -91,9 +92,9 @@ TV_puncoord::TV_puncoord(QWidget* dueno, elem* punto) : QDialog(dueno) {
   connect(Ed_cy, &QLineEdit::textChanged, this, [this] { Ed_cyChange(); });
   connect(B_rep, &QPushButton::clicked, this, [this] { B_repClick(); });
   connect(B_ok, &QPushButton::clicked, this, [this] { done(1); });
-  for (QWidget* w : {static_cast<QWidget*>(RB_rec), static_cast<QWidget*>(RB_pol),
-                     static_cast<QWidget*>(Ed_cx), static_cast<QWidget*>(Ed_cy),
-                     static_cast<QWidget*>(B_rep), static_cast<QWidget*>(B_ok)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(RB_rec), static_cast<QWidget*>(RB_pol), static_cast<QWidget*>(Ed_cx),
+        static_cast<QWidget*>(Ed_cy), static_cast<QWidget*>(B_rep), static_cast<QWidget*>(B_ok)})
     w->installEventFilter(this);
   Ed_cx->setFocus();
 }

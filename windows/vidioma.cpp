@@ -2,10 +2,10 @@
 #include "windows/vidioma.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyledItemDelegate>
 

@@ -32,8 +32,10 @@ TEST(LineaSistema, NombrePorVersionYFamilia) {
       {true, PLATAFORMA_WIN32_NT, 4, 0, 1381, "", "Windows NT Version 4.0 (Build 1381)"},
       // The 95 family reports its version in the build's high word.
       {true, PLATAFORMA_WIN32_WINDOWS, 4, 0, 0x040003B6, "", "Windows 95 Version 4.0 (Build 950)"},
-      {true, PLATAFORMA_WIN32_WINDOWS, 4, 10, 0x040A08AE, "", "Windows 98 Version 4.10 (Build 2222)"},
-      {true, PLATAFORMA_WIN32_WINDOWS, 4, 90, 0x045A0BB8, "", "Windows Me Version 4.90 (Build 3000)"},
+      {true, PLATAFORMA_WIN32_WINDOWS, 4, 10, 0x040A08AE, "",
+       "Windows 98 Version 4.10 (Build 2222)"},
+      {true, PLATAFORMA_WIN32_WINDOWS, 4, 90, 0x045A0BB8, "",
+       "Windows Me Version 4.90 (Build 3000)"},
       {true, PLATAFORMA_WIN32_NT, 5, 0, 2195, "", "Windows 2000 Version 5.0 (Build 2195)"},
       {true, PLATAFORMA_WIN32_NT, 5, 1, 2600, "", "Windows XP Version 5.1 (Build 2600)"},
       {true, PLATAFORMA_WIN32_NT, 5, 2, 3790, "", "Windows Server Version 5.2 (Build 3790)"},
@@ -91,14 +93,18 @@ TEST(Enlaces, SoloWebYCorreoYNuncaUnaOrden) {
     int abre;
   };
   const caso casos[] = {
-      {"https://zolt.example.org", 1}, {"mailto:zolt@example.org", 1},
-      {"http://example.org/a b", 0},   {"file:///etc/passwd", 0},
-      {"javascript:alert(1)", 0},      {"xdg-open; rm -rf /", 0},
+      {"https://zolt.example.org", 1},
+      {"mailto:zolt@example.org", 1},
+      {"http://example.org/a b", 0},
+      {"file:///etc/passwd", 0},
+      {"javascript:alert(1)", 0},
+      {"xdg-open; rm -rf /", 0},
       {"", 0},
   };
   for (const caso& c : casos) EXPECT_EQ(AbrirEnlace(c.destino), c.abre) << c.destino;
   fijar_abridor_enlaces(nullptr);
-  EXPECT_EQ(abiertos, (std::vector<std::string>{"https://zolt.example.org", "mailto:zolt@example.org"}));
+  EXPECT_EQ(abiertos,
+            (std::vector<std::string>{"https://zolt.example.org", "mailto:zolt@example.org"}));
 }
 
 class CajaAcerca : public VentanaDePrueba {
@@ -155,7 +161,8 @@ TEST_F(CajaAcerca, SeAbreDesdeElMenuConSusLineasYSeCierraConOkYEsc) {
   EXPECT_TRUE(vista);
   EXPECT_TRUE(v->TimerParpadeo->isActive());
   v->TimerParpadeo->stop();
-  EXPECT_EQ(enlaces, (std::vector<std::string>{"https://zolt.example.org", "mailto:zolt@example.org"}));
+  EXPECT_EQ(enlaces,
+            (std::vector<std::string>{"https://zolt.example.org", "mailto:zolt@example.org"}));
 
   vista = false;
   en_la_ventana<TAcerca>([&](TAcerca& a) {

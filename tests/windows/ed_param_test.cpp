@@ -178,12 +178,14 @@ TEST_F(TiraParametro, CasosDeCajasBarraYTeclas) {
 
 TEST_F(TiraParametro, AbiertaSeVeSobreLaBarraDeEstadoYUnDeshacerLaDevuelve) {
   parametro* p = nuevo(5, 0, 10);
+  static_cast<nombre*>(crear(TIPO_NOMBRE, p))->texto = "k=";
+  d->modificado = 0;
   EXPECT_EQ(v->ver_parametros, 0);
   abrir(p, [&](TV_ed_param& t) {
     EXPECT_EQ(V_ed_param, &t);
     EXPECT_EQ(v->ver_parametros, 1);
     EXPECT_EQ(t.size(), QSize(644, 26));
-    EXPECT_EQ(t.windowTitle().toStdString(), "Modificar parámetro");
+    EXPECT_EQ(t.windowTitle().toStdString(), "Modificar parámetro k");
     EXPECT_EQ(v->TextoPanelEstado(2), "Modificar parámetro");
     EXPECT_EQ(t.focusWidget(), t.Bot_ok);
     const QRect m = v->frameGeometry();
