@@ -13,7 +13,7 @@
 #include "model/macros.h"
 #include "platform/mensajes.h"
 #include "platform/pantalla.h"
-#include "windows/inicio.h"
+#include "windows/p_inicio.h"
 
 namespace {
 

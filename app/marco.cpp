@@ -19,6 +19,7 @@
 #include "model/herramientas.h"
 #include "model/textos_fijos.h"
 #include "platform/boton_rapido.h"
+#include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
@@ -26,6 +27,7 @@
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
+#include "windows/Acerca.h"
 
 namespace {
 
@@ -151,7 +153,11 @@ void TForm1::AcercadeZOLT1Click() {
   if (parpadeo) TimerParpadeo->stop();
   dibujar_construccion(Dibujo(), nullptr);
   update();
-  // The about box comes with its window.
+  {
+    TAcerca caja(this);
+    centrar_sobre(&caja, this);
+    EjecutarModal(&caja);
+  }
   if (parpadeo) TimerParpadeo->start();
 }
 
@@ -395,6 +401,7 @@ void TForm1::DisponerBotones() {
       {B_N_ejes, 29, {580, 3, 28, 28}, {455, 3, 22, 22}},
       {B_N_ecoord, 27, {608, 3, 28, 28}, {477, 3, 22, 22}},
       {B_puncoord, 47, {636, 3, 28, 28}, {499, 3, 22, 22}},
+      {B_rep_pun, 67, {664, 3, 28, 28}, {521, 3, 22, 22}},
       {B_N_cuadricula, 44, {692, 3, 28, 28}, {543, 3, 22, 22}},
       {B_N_rep_fun, 66, {786, 3, 28, 28}, {618, 3, 22, 22}},
       {Bevel2, 0, {821, 3, 6, 58}, {642, 3, 4, 45}},

@@ -472,6 +472,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
               *B_Texto = nullptr, *B_N_tabla = nullptr, *B_vernoverbot = nullptr,
               *B_todoelem = nullptr, *B_elimelem = nullptr, *B_editelem = nullptr,
               *B_font = nullptr;
+  BotonRapido* B_rep_pun = nullptr;
   // The check palette: its panel and buttons and its hold timer.
   QWidget* Panel_comp = nullptr;
   BotonRapido *B_comp_par = nullptr, *B_comp_per = nullptr, *B_comp_pert = nullptr,

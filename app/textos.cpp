@@ -220,7 +220,6 @@ std::string TForm1::ElegirIdioma() {
   nombres.erase(std::unique(nombres.begin(), nombres.end()), nombres.end());
 
   TV_selidioma dialogo(this);
-  centrar_sobre(&dialogo, this);
   for (const std::string& n : nombres) dialogo.ListBox1->addItem(QString::fromStdString(n));
   const int resultado = dialogo.exec();
   const QList<QListWidgetItem*> elegidos = dialogo.ListBox1->selectedItems();

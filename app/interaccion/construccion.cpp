@@ -22,6 +22,7 @@
 #include "view/pintores.h"
 #include "view/pintores_texto.h"
 #include "view/vista.h"
+#include "windows/ed_param.h"
 
 namespace {
 
@@ -512,9 +513,7 @@ void TForm1::FormDblClick() {
     return;
   }
   if (e->tipo == TIPO_PARAMETRO) {
-    MostrarMensajeEstado(texto_mensaje(1095), 0);
-    // The parameter strip opens here once it exists.
-    SeleccionarHerramienta(HERR_MOVER, Sel);
+    EditarParametro(*this, e);
     return;
   }
   if (e->tipo == TIPO_PUNTO_REPRESENTADO) RepresentarPuntos(e);

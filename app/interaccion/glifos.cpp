@@ -203,6 +203,7 @@ QPixmap glifo_herramienta(int h) {
       p.drawLine(QPointF(5, 13), QPointF(19, 13));
       break;
     case HERR_PUNTO_CON_COORDENADAS:
+    case HERR_REPRESENTAR_PUNTOS:
     case HERR_EJES:
     case HERR_CUADRICULA:
     case HERR_REPRESENTAR_FUNCION:
@@ -211,6 +212,11 @@ QPixmap glifo_herramienta(int h) {
       p.drawLine(QPointF(6, 2), QPointF(6, 22));
       p.setPen(linea);
       if (h == HERR_PUNTO_CON_COORDENADAS) punto(16, 9);
+      if (h == HERR_REPRESENTAR_PUNTOS) {
+        punto(11, 14);
+        punto(15, 9);
+        punto(20, 5);
+      }
       if (h == HERR_CUADRICULA)
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) p.drawPoint(QPointF(10 + 5 * i, 4 + 5 * j));

@@ -29,6 +29,7 @@
 #include "view/vista.h"
 #include "windows/animac.h"
 #include "windows/MACROS.h"
+#include "windows/puncoord.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -88,6 +89,7 @@ void TForm1::IniciarInteraccion() {
       {&B_N_ejes, HERR_EJES, &TForm1::B_N_ejesClick, 580, 3, 28, false},
       {&B_N_ecoord, HERR_ECUACION_COORDENADAS, &TForm1::B_N_ecoordClick, 608, 3, 28, false},
       {&B_puncoord, HERR_PUNTO_CON_COORDENADAS, &TForm1::B_puncoordClick, 636, 3, 28, false},
+      {&B_rep_pun, HERR_REPRESENTAR_PUNTOS, &TForm1::B_rep_punClick, 664, 3, 28, false},
       {&B_N_cuadricula, HERR_CUADRICULA, &TForm1::B_N_cuadriculaClick, 692, 3, 28, false},
       {&B_N_rep_fun, HERR_REPRESENTAR_FUNCION, &TForm1::B_N_rep_funClick, 786, 3, 28, false},
       {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick, 56, 33, 28, false},
@@ -303,12 +305,17 @@ void TForm1::ReiniciarEntradas() {
   g_arrastrando = 0;
 }
 
-void TForm1::RepresentarPuntos(elem*) {
+void TForm1::RepresentarPuntos(elem* e) {
   dibujar_construccion(Dibujo(), nullptr);
   update();
   ver_calculadora = 0;
   MostrarMensajeEstado(texto_herramienta(HERR_REPRESENTAR_PUNTOS), 0);
-  // The point-by-coordinates window opens here once it exists.
+  if (B_rep_pun) B_rep_pun->FijarDown(true);
+  {
+    TV_puncoord ventana(this, e);
+    centrar_sobre(&ventana, this);
+    EjecutarModal(&ventana);
+  }
   SeleccionarHerramienta(HERR_MOVER, Sel);
 }
 
@@ -356,7 +363,7 @@ void TForm1::B_puncoordClick() { SeleccionarHerramienta(HERR_PUNTO_CON_COORDENAD
 void TForm1::B_rep_punClick() {
   ejes* a = nullptr;
   if (buscar_ejes(a, 0) > 1) {
-    SeleccionarHerramienta(HERR_REPRESENTAR_PUNTOS, nullptr);
+    SeleccionarHerramienta(HERR_REPRESENTAR_PUNTOS, B_rep_pun);
     return;
   }
   g_peticion_construccion->padre1 = nullptr;

@@ -1,6 +1,6 @@
 // Start and close: the command line's path, the splash that holds the window's input but not
 // its dialogs, and the ways to close that all ask about unsaved work.
-#include "windows/inicio.h"
+#include "windows/p_inicio.h"
 
 #include <gtest/gtest.h>
 
