@@ -502,10 +502,11 @@ void TEdit_elem::FormShow() {
       const double radio = std::min(distancia(a, v), distancia(b, v)) / 2;
       double w = 0.0;
       const bool cambiar = angulo_orientado(b, v, a, w) && w > NUMERO_PI;
+      // The arc runs counter-clockwise from its start arm to its end arm: the smaller side.
       if (cambiar)
-        dibujar_marca_angulo(f->Dibujo(), f->color_seleccion, 1, a, v, b, radio);
-      else
         dibujar_marca_angulo(f->Dibujo(), f->color_seleccion, 1, b, v, a, radio);
+      else
+        dibujar_marca_angulo(f->Dibujo(), f->color_seleccion, 1, a, v, b, radio);
       f->update();
     }
     if (es_calculo_o_funcion(e)) {
