@@ -207,6 +207,8 @@ TEdit_elem::TEdit_elem(TForm1* dueno) : QDialog(dueno), f_(dueno) {
     BotonRapido* b = nuevo_boton(nombres_color[i], GRUPO_COLOR, 4 + columna * 17, 4 + fila * 17,
                                  17, 17);
     b->setIcon(QIcon(muestra_color(colores[size_t(i)])));
+    // Room around the swatch for the pressed look.
+    b->setIconSize(QSize(9, 9));
     b->OnClick = [this, b] { BotEdit(b); };
     *campos[i] = b;
     botones_color[size_t(i)] = b;
@@ -214,6 +216,9 @@ TEdit_elem::TEdit_elem(TForm1* dueno) : QDialog(dueno), f_(dueno) {
   Brgb = nuevo_boton("Brgb", 0, 142, 4, 20, 17);
   Brgb->setText("RGB");
   Brgb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QFont pequena = font();
+  pequena.setPixelSize(8);
+  Brgb->setFont(pequena);
   Brgb->setToolTip(QString::fromStdString(texto_mensaje(1103)));
   Brgb->OnClick = [this] { BotEdit(Brgb); };
   Bcolorpar = nuevo_boton("Bcolorpar", 0, 142, 21, 20, 17);
