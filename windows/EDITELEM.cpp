@@ -818,6 +818,8 @@ void TEdit_elem::BCancelarClick() {
 void TEdit_elem::FormClose() {
   if (cerrado_) return;
   cerrado_ = true;
+  // Never shown (a test's answering hook): nothing was set up, nothing to put back.
+  if (!mostrado_) return;
   TForm1* f = f_;
   // 1.
   if (!seguir_con_color) {
@@ -827,7 +829,7 @@ void TEdit_elem::FormClose() {
   // 2. Only while e exists: OK and Delete may have removed it.
   elem* e = e_;
   Documento_zolt* d = g_doc_actual;
-  if (e && d && mostrado_) {
+  if (e && d) {
     bool cambio = e->color != g_.color || e->origen_color != g_.origen_color ||
                   e->esquema_color != g_.esquema_color || e->estilo != g_.estilo ||
                   e->visible != g_.visible || e->decimales != g_.decimales ||
