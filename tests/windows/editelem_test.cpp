@@ -557,6 +557,9 @@ TEST_F(Editor, SoloLosOperandosQueCaben) {
 }
 
 TEST_F(Editor, LaUnidadElegidaNoSePierde) {
+  // Everything after the distance, the parameter too.
+  elem* dist = crear(TIPO_DISTANCIA_PUNTO_PUNTO, punto(0, 0), punto(3, 4));
+  dist->medida = MEDIDA_LONGITUD;
   elem* pp = numero_libre(3);
   fijar_respondedor_menu([](const MenuEmergente& m) {
     EXPECT_EQ(m.Elementos().size(), 4u);
@@ -568,10 +571,11 @@ TEST_F(Editor, LaUnidadElegidaNoSePierde) {
     w.BAceptar->click();
   });
   EXPECT_EQ(pp->medida, MEDIDA_LONGITUD);
-  elem* dist = crear(TIPO_DISTANCIA_PUNTO_PUNTO, punto(0, 0), punto(3, 4));
-  dist->medida = MEDIDA_LONGITUD;
   funcion* c = calculo("A*2", {dist});
   funcion* c2 = calculo("A*3", {pp});
+  // Through another calculation too.
+  funcion* c3 = calculo("A/2", {c});
+  ASSERT_EQ(c3->medida, MEDIDA_LONGITUD);
   ASSERT_EQ(c->medida, MEDIDA_LONGITUD);
   ASSERT_EQ(c2->medida, MEDIDA_LONGITUD);
   c2->medida = MEDIDA_NINGUNA;  // switched off by hand
@@ -581,6 +585,7 @@ TEST_F(Editor, LaUnidadElegidaNoSePierde) {
   });
   EXPECT_EQ(dist->medida, MEDIDA_NINGUNA);
   EXPECT_EQ(c->medida, MEDIDA_NINGUNA);
+  EXPECT_EQ(c3->medida, MEDIDA_NINGUNA);
   EXPECT_EQ(pp->medida, MEDIDA_LONGITUD);
   EXPECT_EQ(c2->medida, MEDIDA_NINGUNA);
   // Cancel puts the kind back and touches no calculation.
