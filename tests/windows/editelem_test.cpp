@@ -641,11 +641,20 @@ TEST_F(Editor, BotonSobreUnPuntoConNombreBorrado) {
   EXPECT_EQ(a->etiqueta, nullptr);
   ASSERT_EQ(bot->elementos.size(), 2u);
   EXPECT_EQ(bot->elementos[1], nullptr);
-  // The button skips the label's empty entry and still shows and hides the point.
-  aplicar_boton(bot, 0);
-  const int32_t oculto = a->visible;
-  aplicar_boton(bot, 1);
-  EXPECT_NE(a->visible, oculto);
+  // Pressed twice with the move tool, it skips the label's empty entry and still shows and
+  // hides the point.
+  bot->param1 = 1;
+  auto pulsar_boton = [&] {
+    g_candidatos[0] = bot;
+    g_un_candidato = 1;
+    g_varios_candidatos = 0;
+    pulsar(0, 0);
+    soltar(0, 0);
+  };
+  pulsar_boton();
+  const int32_t visto = a->visible;
+  pulsar_boton();
+  EXPECT_NE(a->visible, visto);
   const std::string ruta =
       (std::filesystem::temp_directory_path() / "zolt_editor_boton.zlt").string();
   ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
