@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/calculo.h"
 #include "model/documento.h"
@@ -228,4 +229,24 @@ int32_t tipo_medida(const elem* e) {
 void actualizar_tipos_medida(elem* primero) {
   for (elem* e = primero; e; e = e->siguiente)
     if (clase_de(e) == CLASE_NUMERO) e->medida = tipo_medida(e);
+}
+
+void actualizar_tipos_dependientes(elem* e) {
+  if (!e) return;
+  // Operands stand before their users, so one pass in list order sees every path.
+  std::vector<const elem*> cambiados{e};
+  for (elem* x = e->siguiente; x; x = x->siguiente) {
+    if (x->tipo != TIPO_CALCULO && x->tipo != TIPO_FUNCION) continue;
+    const auto* f = static_cast<const funcion*>(x);
+    const size_t n =
+        std::min(static_cast<size_t>(std::max(f->num_operandos, 0)), f->operandos.size());
+    const bool usa = std::any_of(f->operandos.begin(), f->operandos.begin() + std::ptrdiff_t(n),
+                                 [&](const elem* o) {
+                                   return o && std::find(cambiados.begin(), cambiados.end(), o) !=
+                                                   cambiados.end();
+                                 });
+    if (!usa) continue;
+    if (x->tipo == TIPO_CALCULO) x->medida = tipo_medida(x);
+    cambiados.push_back(x);
+  }
 }

@@ -80,6 +80,8 @@ std::vector<std::string> TVTexto::Lineas() const {
   const QString t = Memo1->toPlainText();
   if (t.isEmpty()) return v;
   for (const QString& l : t.split('\n')) v.push_back(l.toStdString());
+  // A line break ends its line: after the last one no empty line follows, as in a memo.
+  if (t.endsWith('\n')) v.pop_back();
   return v;
 }
 

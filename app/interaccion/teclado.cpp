@@ -21,6 +21,7 @@
 #include "view/dibujo.h"
 #include "view/textos.h"
 #include "view/vista.h"
+#include "windows/EDITELEM.h"
 #include "windows/TEXTO.h"
 
 int g_cambio_puntos_lugar = 0;
@@ -104,9 +105,12 @@ void TForm1::EditarElemento() {
       limpiar_tras_eliminacion();
     }
     redibujar(*this);
+  } else if (e && d) {
+    TEdit_elem editor(this);
+    EjecutarModal(&editor);
+    editor.FormClose();
   }
-  // The element editor opens here once it exists. The element may be gone: nothing the pointer
-  // found is kept.
+  // The element may be gone: nothing the pointer found is kept.
   g_un_candidato = 0;
   g_varios_candidatos = 0;
   g_arrastrando = 0;

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "model/fabrica.h"
 #include "platform/boton_rapido.h"
@@ -15,6 +17,7 @@
 #include "platform/menus.h"
 #include "tests/comun/ventana_prueba.h"
 #include "view/deteccion.h"
+#include "windows/EDITELEM.h"
 #include "windows/TEXTO.h"
 
 namespace {
@@ -378,10 +381,16 @@ TEST_F(Teclado, ClicsDeLasHerramientasDeEdicion) {
   clic(-100, 0);
   EXPECT_EQ(cuantos(), 1);
   EXPECT_EQ(g_candidatos[0], nullptr);
-  // The edit tool on a point: the editor's place, no snapshot of its own.
+  // The edit tool on a point opens the editor; cancelled, it takes no snapshot of its own.
   d->deshacer_disponible = 0;
   v->BotEditClick(v->B_editelem);
+  bool editado = false;
+  QTimer::singleShot(0, [&] {
+    editado = Edit_elem != nullptr;
+    if (Edit_elem) Edit_elem->BCancelar->click();
+  });
   clic(100, 0);
+  EXPECT_TRUE(editado);
   EXPECT_EQ(d->deshacer_disponible, 0);
   EXPECT_EQ(v->herramienta, HERR_EDITAR_ELEMENTO);
 }
