@@ -19,6 +19,7 @@
 #include "model/herramientas.h"
 #include "model/textos_fijos.h"
 #include "platform/boton_rapido.h"
+#include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
@@ -26,6 +27,8 @@
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
+#include "windows/MuevePan.h"
+#include "windows/animac.h"
 
 namespace {
 
@@ -160,9 +163,16 @@ void TForm1::MuePan1Click() {
   if (parpadeo) TimerParpadeo->stop();
   dibujar_construccion(Dibujo(), nullptr);
   update();
+  const bool animacion = V_animac && V_animac->isVisible();
+  if (animacion) V_animac->hide();
   moviendo_plano = 1;
-  // The plane-moving window comes with its window.
+  {
+    TMuePan ventana(this);
+    centrar_sobre(&ventana, this);
+    EjecutarModal(&ventana);
+  }
   moviendo_plano = 0;
+  if (animacion) V_animac->show();
   if (parpadeo) TimerParpadeo->start();
 }
 
@@ -190,8 +200,6 @@ void TForm1::FormClose() {
   GuardarUltimaCarpeta();
   if (g_ayuda_disponible) CerrarAyudaHtml();
 }
-void TForm1::Imprimir1Click() {}
-void TForm1::M_op_impresionClick() {}
 void TForm1::Ayuda1Click() {}
 
 void TForm1::CrearBarrasDesplazamiento() {
