@@ -138,7 +138,7 @@ void fijar_impresora_prueba(const impresora_prueba* p) {
   q.setOutputFormat(QPrinter::PdfFormat);
   q.setOutputFileName(QString::fromStdString(p->archivo_pdf));
   q.setResolution(p->resolucion);
-  q.setPageSize(QPageSize(QPageSize::PageSizeId(p->papel)));
+  q.setPageSize(QPageSize(p->papel < 0 ? QPageSize::A4 : QPageSize::PageSizeId(p->papel)));
   q.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 

@@ -63,7 +63,7 @@ struct impresora_prueba {
   bool ninguna = false;
   std::string archivo_pdf;
   int resolucion = 150;
-  int papel = 0;  // QPageSize::A4
+  int papel = -1;  // a QPageSize id; -1 for A4
   bool fallar = false;
 };
 void fijar_impresora_prueba(const impresora_prueba* p);
