@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -517,6 +520,36 @@ TEST_F(VentanaPlano, PlanoMenorEmpujaLaVista) {
   EXPECT_EQ(d->modificado, 1);
   EXPECT_LE(d->izquierda + v->ancho_cliente, 1281 / 2.0 + 10);
   EXPECT_DOUBLE_EQ(d->izquierda, std::trunc(d->izquierda));
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up dialog works on a copy: Cancel leaves the printer as it was, OK stores the choice
+// and the panel's page follows it.
+TEST_F(Impresion, ConfigurarSoloGuardaConOk) {
+  auto cambiar_a_carta = [](int respuesta) {
+    fijar_respondedor_modal([respuesta](QDialog& d) {
+      if (auto* p = qobject_cast<QPrintDialog*>(&d)) p->printer()->setPageSize(QPageSize(QPageSize::Letter));
+      return respuesta;
+    });
+  };
+  pagina_impresora p;
+  cambiar_a_carta(2);
+  v->M_op_impresion->Click();
+  ASSERT_EQ(pagina_impresora_actual(p), 1);
+  EXPECT_NEAR(p.ancho_mm, 210, 0.5);
+  cambiar_a_carta(1);
+  v->M_op_impresion->Click();
+  fijar_respondedor_modal(nullptr);
+  ASSERT_EQ(pagina_impresora_actual(p), 1);
+  EXPECT_NEAR(p.ancho_mm, 215.9, 0.5);
+  en_modal<TV_imp>([&](TV_imp& w) {
+    EXPECT_EQ(w.W, int(p.ancho_mm / 0.25));
+    w.reject();
+  });
+  imprimir();
 }
 
 }  // namespace
