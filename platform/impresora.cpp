@@ -1,6 +1,8 @@
 #include "platform/impresora.h"
 
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QPushButton>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
@@ -72,6 +74,9 @@ int configurar_impresora(QWidget* dueno) {
   }
   QPrintDialog d(nueva.get(), dueno);
   d.setOptions(QAbstractPrintDialog::PrintToFile);
+  // A set-up: its OK prints nothing, so it does not say "Print".
+  for (QDialogButtonBox* b : d.findChildren<QDialogButtonBox*>())
+    if (QPushButton* ok = b->button(QDialogButtonBox::Ok)) ok->setText("OK");
   if (EjecutarModal(&d) != 1) return 0;
   if (g_prueba) {
     g_de_prueba = std::move(nueva);
