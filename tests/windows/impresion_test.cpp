@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -547,6 +548,18 @@ TEST_F(Impresion, ConfigurarSoloGuardaConOk) {
   EXPECT_NEAR(p.ancho_mm, 215.9, 0.5);
   en_modal<TV_imp>([&](TV_imp& w) {
     EXPECT_EQ(w.W, int(p.ancho_mm / 0.25));
+    // The panel's own set-up button: the page follows the new paper at once.
+    fijar_respondedor_modal([](QDialog& d) {
+      if (auto* q = qobject_cast<QPrintDialog*>(&d)) q->printer()->setPageSize(QPageSize(QPageSize::A5));
+      return 1;
+    });
+    QTest::mouseClick(w.bot_opc, Qt::LeftButton);
+    fijar_respondedor_modal(nullptr);
+    EXPECT_EQ(w.W, 592);
+    EXPECT_EQ(w.H, 840);
+    // The up-down writes the copies box.
+    w.UD_ncop->stepUp();
+    EXPECT_EQ(w.Ed_ncop->text(), "2");
     w.reject();
   });
   imprimir();
