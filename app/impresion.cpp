@@ -91,7 +91,8 @@ void TForm1::ExportarDibujo(const QImage& imagen) {
   a.extension_defecto = "BMP";
   a.filtro = "BMP|*.BMP";
   a.directorio_inicial = antes;
-  if (d) a.nombre_archivo = d->ruta.empty() ? ObtenerTituloDocumento(d) : ObtenerTituloArchivo(d->ruta);
+  if (d)
+    a.nombre_archivo = d->ruta.empty() ? ObtenerTituloDocumento(d) : ObtenerTituloArchivo(d->ruta);
   std::string ruta;
   if (EjecutarDialogoGuardar(this, a, ruta)) {
     if (!tiene_extension(ruta)) ruta += ".BMP";
@@ -103,9 +104,10 @@ void TForm1::ExportarDibujo(const QImage& imagen) {
       bien = w.write(imagen);
     }
     // Written beside and renamed over: a failure keeps the old file.
-    if (!bien || !escribir_archivo_atomico(ruta, std::span<const uint8_t>(
-                                                     reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                                     size_t(bytes.size()))))
+    if (!bien ||
+        !escribir_archivo_atomico(
+            ruta, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                           size_t(bytes.size()))))
       MostrarMensaje(this, texto_mensaje(1007), "ZOLT", ICONO_AVISO);
   }
   std::error_code ec;

@@ -303,7 +303,8 @@ void TForm1::PrepararMenuArchivo() {
   GuardarComo = item(
       m, "GuardarComo", "Guardar Como...", [this] { GuardarComoClick(); },
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  M_export_dib = item(m, "M_export_dib", "Exportar dibujo...", [this] { M_copia_portClick(M_export_dib); });
+  M_export_dib = item(m, "M_export_dib", "Exportar dibujo...",
+                      [this] { M_copia_portClick(M_export_dib); });
   separadores_documento.push_back(m->Separador());
   M_cerrardoc = item(m, "M_cerrardoc", "Cerrar", [this] { M_cerrardocClick(); });
   M_cerrardoc->FijarAtajos(

@@ -2,13 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QImage>
-#include <QPushButton>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -20,7 +20,7 @@ struct pagina_impresora {
   double alto_mm = 0;
   int ancho_dispositivo = 0;  // device pixels
   int alto_dispositivo = 0;
-  int resolucion = 0;         // the printer's dots per inch
+  int resolucion = 0;  // the printer's dots per inch
   // The resolution our page picture uses, and its size in pixels at it.
   int resolucion_usada() const;
   int ancho_imagen() const;

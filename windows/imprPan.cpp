@@ -272,7 +272,8 @@ void TV_imp::paintEvent(QPaintEvent*) {
 }
 
 void TV_imp::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) FormMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+  if (e->button() == Qt::LeftButton)
+    FormMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
 }
 void TV_imp::mouseMoveEvent(QMouseEvent* e) {
   FormMouseMove(e->position().toPoint().x(), e->position().toPoint().y());

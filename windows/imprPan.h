@@ -50,7 +50,7 @@ class TV_imp : public QDialog {
 
   // The panel's state.
   vista_guardada guardada;
-  punto_mundo ancla;  // the page's top-left in the world
+  punto_mundo ancla;   // the page's top-left in the world
   int px = 0, py = 0;  // and in the miniature
   double f = 0.25;     // millimetres of paper per world unit
   int W = 0, H = 0;    // the page in world units

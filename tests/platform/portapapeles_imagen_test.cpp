@@ -45,8 +45,8 @@ TEST(ImagenPortapapeles, TablaDeConversion) {
       {"indexada", indexada(), 1, 0xFF0000},
       {"16 bits", de_formato(QImage::Format_RGB16, qRgb(0, 0, 255)), 1, 0x0000FF},
       // Half-transparent red: the colour is kept, the alpha dropped.
-      {"alfa premultiplicado", de_formato(QImage::Format_ARGB32_Premultiplied, qRgba(255, 0, 0, 128)),
-       1, 0xFF0000},
+      {"alfa premultiplicado",
+       de_formato(QImage::Format_ARGB32_Premultiplied, qRgba(255, 0, 0, 128)), 1, 0xFF0000},
       {"alfa", de_formato(QImage::Format_ARGB32, qRgba(0, 255, 0, 0)), 1, 0x00FF00},
       {"gris", de_formato(QImage::Format_Grayscale8, qRgb(128, 128, 128)), 1, 0x808080},
       {"vacia", QImage(), 0, 0},

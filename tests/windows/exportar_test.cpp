@@ -1,6 +1,7 @@
 // Export of the drawing to a BMP file and to the clipboard, and paste of a clipboard picture,
 // through the main window's menu items.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "model/imagen.h"
 #include "platform/archivos_es.h"
@@ -109,8 +109,7 @@ TEST_F(Exportar, BandaDe100Por50YColores) {
 TEST_F(Exportar, SinBandaYExtension) {
   v->banda_valida = 0;
   v->M_copia_port->Click();
-  EXPECT_EQ(portapapeles().size(),
-            QSize(v->Dibujo().Ancho() - 1, v->Dibujo().Alto() - 1));
+  EXPECT_EQ(portapapeles().size(), QSize(v->Dibujo().Ancho() - 1, v->Dibujo().Alto() - 1));
   const std::string base = dir.filePath("sin_extension").toStdString();
   exportar(base);
   QImage leida(QString::fromStdString(base + ".BMP"));

@@ -415,8 +415,10 @@ class VentanaPlano : public VentanaDePrueba {
   // Shift+M the first time; then its menu item (offscreen, the main window does not become
   // active again after a modal one, so its shortcuts stay quiet).
   void abrir() {
-    if (primera) QTest::keyClick(v, Qt::Key_M, Qt::ShiftModifier);
-    else v->MuePan1->Click();
+    if (primera)
+      QTest::keyClick(v, Qt::Key_M, Qt::ShiftModifier);
+    else
+      v->MuePan1->Click();
     primera = false;
   }
   bool primera = true;
@@ -532,7 +534,8 @@ namespace {
 TEST_F(Impresion, ConfigurarSoloGuardaConOk) {
   auto cambiar_a_carta = [](int respuesta) {
     fijar_respondedor_modal([respuesta](QDialog& d) {
-      if (auto* p = qobject_cast<QPrintDialog*>(&d)) p->printer()->setPageSize(QPageSize(QPageSize::Letter));
+      if (auto* p = qobject_cast<QPrintDialog*>(&d))
+        p->printer()->setPageSize(QPageSize(QPageSize::Letter));
       return respuesta;
     });
   };
@@ -550,7 +553,8 @@ TEST_F(Impresion, ConfigurarSoloGuardaConOk) {
     EXPECT_EQ(w.W, int(p.ancho_mm / 0.25));
     // The panel's own set-up button: the page follows the new paper at once.
     fijar_respondedor_modal([](QDialog& d) {
-      if (auto* q = qobject_cast<QPrintDialog*>(&d)) q->printer()->setPageSize(QPageSize(QPageSize::A5));
+      if (auto* q = qobject_cast<QPrintDialog*>(&d))
+        q->printer()->setPageSize(QPageSize(QPageSize::A5));
       return 1;
     });
     QTest::mouseClick(w.bot_opc, Qt::LeftButton);
