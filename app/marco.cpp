@@ -28,6 +28,8 @@
 #include "view/dibujo.h"
 #include "view/vista.h"
 #include "windows/Acerca.h"
+#include "windows/MuevePan.h"
+#include "windows/animac.h"
 
 namespace {
 
@@ -166,9 +168,16 @@ void TForm1::MuePan1Click() {
   if (parpadeo) TimerParpadeo->stop();
   dibujar_construccion(Dibujo(), nullptr);
   update();
+  const bool animacion = V_animac && V_animac->isVisible();
+  if (animacion) V_animac->hide();
   moviendo_plano = 1;
-  // The plane-moving window comes with its window.
+  {
+    TMuePan ventana(this);
+    centrar_sobre(&ventana, this);
+    EjecutarModal(&ventana);
+  }
   moviendo_plano = 0;
+  if (animacion) V_animac->show();
   if (parpadeo) TimerParpadeo->start();
 }
 
@@ -196,8 +205,6 @@ void TForm1::FormClose() {
   GuardarUltimaCarpeta();
   if (g_ayuda_disponible) CerrarAyudaHtml();
 }
-void TForm1::Imprimir1Click() {}
-void TForm1::M_op_impresionClick() {}
 void TForm1::Ayuda1Click() {}
 
 void TForm1::CrearBarrasDesplazamiento() {

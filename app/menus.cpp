@@ -303,7 +303,8 @@ void TForm1::PrepararMenuArchivo() {
   GuardarComo = item(
       m, "GuardarComo", "Guardar Como...", [this] { GuardarComoClick(); },
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  M_export_dib = item(m, "M_export_dib", "Exportar dibujo...", [this] { M_copia_portClick(); });
+  M_export_dib = item(m, "M_export_dib", "Exportar dibujo...",
+                      [this] { M_copia_portClick(M_export_dib); });
   separadores_documento.push_back(m->Separador());
   M_cerrardoc = item(m, "M_cerrardoc", "Cerrar", [this] { M_cerrardocClick(); });
   M_cerrardoc->FijarAtajos(
@@ -384,7 +385,7 @@ void TForm1::PrepararControlesDocumento() {
       {&B_doc_nuevo, "B_doc_nuevo", QStyle::SP_FileIcon, &TForm1::B_NuevoClick},
       {&B_doc_abrir, "B_doc_abrir", QStyle::SP_DialogOpenButton, &TForm1::AbrirClick},
       {&B_doc_guardar, "B_doc_guardar", QStyle::SP_DialogSaveButton, &TForm1::GuardarClick},
-      {&B_doc_print, "B_doc_print", QStyle::SP_FileDialogDetailedView, nullptr},
+      {&B_doc_print, "B_doc_print", QStyle::SP_FileDialogDetailedView, &TForm1::Imprimir1Click},
       {&B_doc_ant, "B_doc_ant", QStyle::SP_ArrowLeft, &TForm1::M_doc_antClick},
       {&B_doc_sig, "B_doc_sig", QStyle::SP_ArrowRight, &TForm1::M_doc_sigClick},
       {&B_doc_cerrar, "B_doc_cerrar", QStyle::SP_DialogCloseButton, &TForm1::M_cerrardocClick},
@@ -400,8 +401,6 @@ void TForm1::PrepararControlesDocumento() {
       w->FijarDown(false);
       if (clic) (this->*clic)();
     };
-    // Printing comes with its issue.
-    if (!b.clic) w->setEnabled(false);
     *b.boton = w;
     x += 27;
   }

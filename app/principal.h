@@ -30,6 +30,7 @@ class QAction;
 class QCloseEvent;
 class QComboBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QKeyEvent;
 class QMenu;
@@ -239,7 +240,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void M_ElimTodoClick();
   void M_traza_desactivarClick();
   void M_dibtodoClick();
-  void M_copia_portClick();
+  // From M_export_dib to a file; from any other sender to the clipboard.
+  void M_copia_portClick(const void* emisor);
+  void M_copia_portClick() { M_copia_portClick(nullptr); }
   void M_pegar_portClick();
   void Edicin1Click();
   bool PuedeBorrarSeleccion() const;
@@ -412,7 +415,6 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void Salir1Click();
   // Full screen, or the given state and frame bounds with a border.
   void AplicarBordeVentanaCon(int estado, const QRect& marco);
-  int moviendo_plano = 0;
   // The scroll bars over the plane's right and bottom edges; they move the visible window.
   QWidget *Panel_bv = nullptr, *Panel_bh = nullptr;
   QScrollBar *SB_h = nullptr, *SB_v = nullptr;
@@ -425,6 +427,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void MostrarBarrasDesplazamiento(bool si);
   void Imprimir1Click();
   void M_op_impresionClick();
+  // Printing and export (app/impresion.cpp): the area exported, clipped to the drawing bitmap.
+  QRect AreaExportada();
+  void ExportarDibujo(const QImage& imagen);
   void Ayuda1Click();
   // After the constructor: help is loaded when it can be.
   void FormCreate();

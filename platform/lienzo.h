@@ -112,9 +112,11 @@ constexpr int PIXELES_POR_PULGADA_LIENZO = 96;
 
 // Pixel height of a font of the given size in points (the magnitude of the old canvas's
 // font height): size x 96 / 72 rounded half away from zero, at least 1.
-inline int alto_fuente_pixeles(int puntos) {
+// On a canvas of other dots per inch (a printer's page), size x dpi / 72 the same way.
+inline int alto_fuente_pixeles(int puntos, int puntos_por_pulgada = PIXELES_POR_PULGADA_LIENZO) {
   int64_t p = puntos < 0 ? -int64_t(puntos) : int64_t(puntos);
-  int64_t h = (p * PIXELES_POR_PULGADA_LIENZO * 2 + 72) / (72 * 2);
+  const int64_t n = puntos_por_pulgada > 0 ? puntos_por_pulgada : PIXELES_POR_PULGADA_LIENZO;
+  int64_t h = (p * n * 2 + 72) / (72 * 2);
   if (h < 1) h = 1;
   if (h > 10000) h = 10000;
   return int(h);

@@ -795,9 +795,9 @@ QString familia_de_fuente(const std::string& nombre) {
   return n;
 }
 
-QFont fuente_qt(const fuente_lienzo& f) {
+QFont fuente_qt(const fuente_lienzo& f, int puntos_por_pulgada) {
   QFont q(familia_de_fuente(f.nombre));
-  q.setPixelSize(alto_fuente_pixeles(f.tamano));
+  q.setPixelSize(alto_fuente_pixeles(f.tamano, puntos_por_pulgada));
   q.setBold(f.negrita);
   q.setItalic(f.cursiva);
   q.setUnderline(f.subrayado);
@@ -874,11 +874,13 @@ const QFont& LienzoQImage::FuenteActual() {
   const fuente_lienzo& a = fuente;
   const fuente_lienzo& b = fuente_hecha_;
   const bool igual = a.tamano == b.tamano && a.negrita == b.negrita && a.cursiva == b.cursiva &&
-                     a.subrayado == b.subrayado && a.tachado == b.tachado && a.nombre == b.nombre;
+                     a.subrayado == b.subrayado && a.tachado == b.tachado && a.nombre == b.nombre &&
+                     ppp_hecha_ == puntos_por_pulgada;
   if (!fuente_valida_ || !igual) {
     fuente_hecha_ = fuente;
     fuente_hecha_.color = 0;
-    fuente_qt_ = fuente_qt(fuente_hecha_);
+    ppp_hecha_ = puntos_por_pulgada;
+    fuente_qt_ = fuente_qt(fuente_hecha_, puntos_por_pulgada);
     fuente_valida_ = true;
     mem_->metricas.emplace(fuente_qt_);
     mem_->alto = mem_->metricas->height();

@@ -18,7 +18,7 @@ class QPainter;
 QString familia_de_fuente(const std::string& nombre);
 // The Qt font for a canvas font: mapped family, pixel size at 96 dpi, no antialiasing, no
 // kerning. The colour is not part of it.
-QFont fuente_qt(const fuente_lienzo& f);
+QFont fuente_qt(const fuente_lienzo& f, int puntos_por_pulgada = PIXELES_POR_PULGADA_LIENZO);
 // 0x00BBGGRR to an opaque 0xFFRRGGBB and back. Negative values (system colours of the old
 // system) map through a small table of the classic scheme.
 QRgb rgb_de_color(TColor c);
@@ -81,6 +81,7 @@ class LienzoQImage : public Lienzo {
   QImage img_;
   std::unique_ptr<QPainter> pintor_;
   fuente_lienzo fuente_hecha_;  // the canvas font fuente_qt_ was made from
+  int ppp_hecha_ = 0;           // and the resolution
   QFont fuente_qt_;
   bool fuente_valida_ = false;
 };

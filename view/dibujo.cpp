@@ -230,16 +230,15 @@ void dibujar_construccion(Lienzo& c, const elem* parada) {
 
   Documento_zolt* d = g_doc_actual;
   Lienzo* capa = g_mapas_bits[1];
-  if (capa_trazas_en_uso()) {
+  // The layer holds trails at the screen's scale: miniatures and pages leave it alone.
+  if (es_superficie(c) && capa_trazas_en_uso()) {
     d->capa_trazas_usada = 1;
     if (g_desplazando_vista) {
       borrar_fondo(*capa);
     } else {
       if (trazas_se_dibujan()) dibujar_trazas_en_capa();
-      if (es_superficie(c)) {
-        c.CopiarBloque(0, 0, f.ancho_pantalla, f.alto_pantalla, *capa, 0, 0,
-                       d->color_fondo == 0 ? BLOQUE_OR : BLOQUE_AND);
-      }
+      c.CopiarBloque(0, 0, f.ancho_pantalla, f.alto_pantalla, *capa, 0, 0,
+                     d->color_fondo == 0 ? BLOQUE_OR : BLOQUE_AND);
     }
   }
 

@@ -51,7 +51,9 @@ void poner_fuente(Lienzo& c, const tFont& f) {
   ajustar_fuente_pantalla(c.fuente);
 }
 
-int alto_caracter(const Lienzo& c) { return alto_fuente_pixeles(c.fuente.tamano); }
+int alto_caracter(const Lienzo& c) {
+  return alto_fuente_pixeles(c.fuente.tamano, c.PuntosPorPulgada());
+}
 
 std::string etiqueta(const elem* e) {
   return e && e->etiqueta ? e->etiqueta->texto : std::string{};
@@ -65,7 +67,11 @@ const elem* dueno_de(const elem* e) {
 
 }  // namespace
 
-Lienzo& lienzo_de_medida(Lienzo& c) { return g_mapas_bits[0] ? *g_mapas_bits[0] : c; }
+// Texts are measured on the screen's surface, but a page measures at its own resolution.
+Lienzo& lienzo_de_medida(Lienzo& c) {
+  if (c.papel == PAPEL_IMPRESORA) return c;
+  return g_mapas_bits[0] ? *g_mapas_bits[0] : c;
+}
 
 void dibujar_caja_texto(Lienzo& c, const tFont& fuente, const elem* e, TColor color,
                         const std::string& texto, int x, int y, TColor relleno) {

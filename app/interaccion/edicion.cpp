@@ -170,9 +170,6 @@ void TForm1::M_dibtodoClick() {
   update();
 }
 
-void TForm1::M_copia_portClick() {}
-void TForm1::M_pegar_portClick() {}
-
 void TForm1::Edicin1Click() {
   const Documento_zolt* d = g_doc_actual;
   const bool hay = d && d->primero;

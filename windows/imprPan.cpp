@@ -1,0 +1,299 @@
+#include "windows/imprPan.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <cmath>
+
+#include "app/principal.h"
+#include "model/documento.h"
+#include "model/enganches.h"
+#include "platform/cursores.h"
+#include "platform/lienzo_qimage.h"
+#include "platform/mensajes.h"
+#include "view/dibujo.h"
+#include "view/vista.h"
+
+TV_imp* V_imp = nullptr;
+
+namespace {
+
+constexpr int ANCHO = 504, ALTO = 350;
+// Where the miniature is painted in the panel.
+constexpr int MARGEN = 4;
+constexpr const char* TEXTO_FALLO_IMPRESION = "No se ha podido imprimir";
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, int id, int x, int y) {
+  auto* l = new QLabel(QString::fromStdString(texto_mensaje(id)), padre);
+  l->setObjectName(nombre);
+  l->setGeometry(x, y, 148, 16);
+  return l;
+}
+
+QSlider* barra(QWidget* padre, const char* nombre, int x, int y) {
+  auto* s = new QSlider(Qt::Horizontal, padre);
+  s->setObjectName(nombre);
+  s->setGeometry(x, y, 148, 24);
+  s->setRange(0, 1000);
+  s->setPageStep(100);
+  return s;
+}
+
+QPushButton* boton_panel(QWidget* padre, const char* nombre, const QString& texto, int y) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  b->setGeometry(352, y, 148, 28);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TV_imp::TV_imp(QWidget* dueno)
+    : QDialog(dueno, Qt::Tool),
+      plano(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)),
+      miniatura(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)) {
+  setObjectName("V_imp");
+  setFixedSize(ANCHO, ALTO);
+  setWindowTitle(QString::fromStdString(texto_mensaje(1086)));
+  setModal(true);
+  setMouseTracking(true);
+  setCursor(cursor_de_numero(CURSOR_SELEC));
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName("Bevel1");
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel1->setGeometry(3, 3, 342, 342);
+  Bevel1->setEnabled(false);
+  // The frame sits under the miniature and lets the mouse through to the panel.
+  Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Bevel1->lower();
+
+  Label1 = etiqueta(this, "Label1", 1085, 352, 8);
+  TrackBar1 = barra(this, "TrackBar1", 352, 26);
+  Label2 = etiqueta(this, "Label2", 1089, 352, 62);
+  TrackBar2 = barra(this, "TrackBar2", 352, 80);
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+
+  Lab_ncop = etiqueta(this, "Lab_ncop", 1088, 352, 122);
+  Ed_ncop = new QLineEdit("1", this);
+  Ed_ncop->setObjectName("Ed_ncop");
+  Ed_ncop->setGeometry(352, 140, 48, 22);
+  Ed_ncop->setMaxLength(3);
+  UD_ncop = new QSpinBox(this);
+  UD_ncop->setObjectName("UD_ncop");
+  UD_ncop->setGeometry(400, 140, 18, 22);
+  UD_ncop->setRange(1, 999);
+  UD_ncop->setValue(1);
+  // Only its arrows show: the number is the edit's.
+  if (auto* t = UD_ncop->findChild<QLineEdit*>()) t->setVisible(false);
+  UD_ncop->setFocusPolicy(Qt::NoFocus);
+  connect(UD_ncop, &QSpinBox::valueChanged, this,
+          [this](int v) { Ed_ncop->setText(QString::number(v)); });
+  connect(Ed_ncop, &QLineEdit::textEdited, this, [this] {
+    int n = 0;
+    if (LeerCopias(n) && n <= 999) {
+      const QSignalBlocker quieto(UD_ncop);
+      UD_ncop->setValue(n);
+    }
+  });
+
+  bot_print = boton_panel(this, "bot_print", QString::fromStdString(texto_mensaje(1086)), 236);
+  bot_opc = boton_panel(this, "bot_opc", QString::fromStdString(texto_mensaje(1087)), 272);
+  bot_cancel = boton_panel(this, "bot_cancel", "Cancel", 308);
+  connect(bot_print, &QPushButton::clicked, this, [this] { bot_printClick(); });
+  connect(bot_opc, &QPushButton::clicked, this, [this] { bot_opcClick(); });
+  connect(bot_cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+TV_imp::~TV_imp() {
+  if (V_imp == this) V_imp = nullptr;
+}
+
+void TV_imp::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!abierto_) {
+    abierto_ = true;
+    FormShow();
+  }
+}
+
+void TV_imp::FormShow() {
+  Documento_zolt* d = g_doc_actual;
+  guardada.Guardar();
+  ancla = {guardada.izquierda, guardada.arriba};
+  ver_plano_entero();
+  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
+  px = p.x;
+  py = p.y;
+  f = 0.25;
+  CalcularPagina();
+  if (d) plano->pincel.color = d->color_fondo;
+  dibujar_plano_miniatura(*plano);
+  Componer();
+  // A position equal to the bar's own sends no change: set quietly, then run each handler.
+  {
+    const QSignalBlocker a(TrackBar1), b(TrackBar2);
+    TrackBar1->setValue(posicion_de_tamano_plano());
+    TrackBar2->setValue(int(std::trunc((f - 0.12) * 3 * 1000)));
+  }
+  TrackBar1Change();
+  TrackBar2Change();
+}
+
+void TV_imp::CalcularPagina() {
+  if (!pagina_impresora_actual(pagina)) pagina = pagina_impresora{};
+  auto t = [](double v) { return int(std::clamp(std::trunc(v), -1e9, 1e9)); };
+  W = t(pagina.ancho_mm / f);
+  H = t(pagina.alto_mm / f);
+}
+
+void TV_imp::Componer() {
+  componer_miniatura(*miniatura, *plano, px, py, W, H);
+  update();
+}
+
+void TV_imp::TrackBar1Change() {
+  g_formulario->tamano_plano = tamano_plano_de_posicion(TrackBar1->value());
+  fijar_limites_plano();
+  ver_plano_entero();
+  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
+  px = dentro_de_miniatura(p.x, W);
+  py = dentro_de_miniatura(p.y, H);
+  dibujar_plano_miniatura(*plano);
+  Componer();
+}
+
+void TV_imp::TrackBar2Change() {
+  f = TrackBar2->value() / 1000.0 / 3 + 0.12;
+  CalcularPagina();
+  Componer();
+}
+
+void TV_imp::bot_opcClick() {
+  configurar_impresora(this);
+  CalcularPagina();
+  Componer();
+}
+
+int TV_imp::LeerCopias(int& n) const {
+  const std::string s = Ed_ncop->text().toStdString();
+  size_t i = s.size() > 0 && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  if (i >= s.size()) return 0;
+  for (size_t k = i; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return 0;
+  n = std::max(std::atoi(s.c_str()), 1);
+  return 1;
+}
+
+void TV_imp::bot_printClick() {
+  int copias = 1;
+  if (!LeerCopias(copias)) {
+    MostrarMensaje(this, texto_mensaje(1091), "ZOLT", ICONO_AVISO);
+    Ed_ncop->setFocus();
+    Ed_ncop->selectAll();
+    return;
+  }
+  hide();
+  Documento_zolt* d = g_doc_actual;
+  auto fallo = [this] {
+    MostrarMensaje(parentWidget(), TEXTO_FALLO_IMPRESION, "ZOLT", ICONO_AVISO);
+    accept();
+  };
+  if (!d || W < 1 || H < 1) return fallo();
+  const punto_mundo a = pantalla_a_mundo(px, py);
+  d->izquierda = a.x;
+  d->arriba = a.y;
+  d->derecha = a.x + W;
+  d->abajo = a.y - H;
+  fijar_vista(d, 1);
+  LienzoQImage hoja(pagina.ancho_imagen(), pagina.alto_imagen(), 0xFFFFFF);
+  if (hoja.Ancho() < 1 || hoja.Alto() < 1) return fallo();
+  hoja.papel = PAPEL_IMPRESORA;
+  hoja.puntos_por_pulgada = pagina.resolucion_usada();
+  g_escala_dibujo = double(hoja.Ancho()) / W;
+  trabajo_impresion trabajo;
+  const std::string titulo = Form1 && !d->ruta.empty() ? Form1->ObtenerTituloArchivo(d->ruta) : "";
+  if (!trabajo.Empezar(titulo)) return fallo();
+  // What the screen shows is what is printed: the page is drawn without a recompute, once,
+  // and every copy is that page.
+  dibujar_construccion(hoja, nullptr);
+  bool bien = true;
+  for (int i = 0; i < copias && bien; ++i) {
+    if (i > 0 && !trabajo.NuevaPagina()) bien = false;
+    if (bien) trabajo.DibujarPagina(hoja.Imagen());
+  }
+  if (!trabajo.Terminar()) bien = false;
+  if (!bien) return fallo();
+  accept();
+}
+
+void TV_imp::FormMouseDown(int x, int y) {
+  const double s = g_escala_dibujo;
+  const int cx = x - MARGEN, cy = y - MARGEN;
+  if (px < cx && cx < px + W * s && py < cy && cy < py + H * s) {
+    arrastrando = true;
+    setCursor(cursor_de_numero(CURSOR_ARR));
+    g_desplazando_vista = 1;
+    pulsado = {x, y};
+    px_pulsado = px;
+    py_pulsado = py;
+  }
+}
+
+void TV_imp::FormMouseMove(int x, int y) {
+  const double s = g_escala_dibujo;
+  const int cx = x - MARGEN, cy = y - MARGEN;
+  if (!arrastrando) {
+    const bool encima = px < cx && cx < px + W * s && py < cy && cy < py + H * s;
+    setCursor(cursor_de_numero(encima ? CURSOR_SELARR : CURSOR_SELEC));
+    return;
+  }
+  px = dentro_de_miniatura(px_pulsado + x - pulsado.x(), W);
+  py = dentro_de_miniatura(py_pulsado + y - pulsado.y(), H);
+  Componer();
+}
+
+void TV_imp::FormMouseUp() {
+  if (!arrastrando) return;
+  arrastrando = false;
+  setCursor(cursor_de_numero(CURSOR_SELEC));
+}
+
+void TV_imp::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(MARGEN, MARGEN, miniatura->Imagen());
+}
+
+void TV_imp::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton)
+    FormMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+}
+void TV_imp::mouseMoveEvent(QMouseEvent* e) {
+  FormMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+}
+void TV_imp::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+
+void TV_imp::done(int r) {
+  if (abierto_) {
+    abierto_ = false;
+    FormClose();
+  }
+  QDialog::done(r);
+}
+
+void TV_imp::FormClose() {
+  arrastrando = false;
+  g_desplazando_vista = 0;
+  guardada.Restaurar(true);
+  if (Form1) {
+    evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
+    Form1->update();
+  }
+}
