@@ -230,6 +230,10 @@ void TV_animac::B_cancelClick() { close(); }
 
 void TV_animac::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  FormShow();
+}
+
+void TV_animac::FormShow() {
   if (Form1) {
     Form1->ver_animacion = 1;
     Form1->GuardarParaDeshacer();
@@ -251,31 +255,44 @@ void TV_animac::showEvent(QShowEvent* e) {
 
 void TV_animac::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
+  FormHide();
+}
+
+void TV_animac::FormHide() {
   hilo->Suspend();
   if (Form1) Form1->ver_animacion = 0;
 }
 
 void TV_animac::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
+  FormClose();
+}
+
+void TV_animac::FormClose() {
   if (Form1) Form1->SeleccionarHerramienta(HERR_MOVER, Form1->Sel);
 }
 
 void TV_animac::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
+  if (FormKeyPress(e->key())) return;
   QWidget::keyPressEvent(e);
+}
+
+bool TV_animac::FormKeyPress(int tecla) {
+  if (tecla != Qt::Key_Escape) return false;
+  close();
+  return true;
+}
+
+bool TV_animac::Ed_velKeyPress(int tecla, const QString& texto) {
+  // Typed characters other than digits and backspace are dropped; moving keys are not.
+  return texto.isEmpty() || tecla == Qt::Key_Backspace || tecla == Qt::Key_Escape ||
+         (texto.size() == 1 && texto[0] >= '0' && texto[0] <= '9');
 }
 
 bool TV_animac::eventFilter(QObject* o, QEvent* e) {
   if (o == Ed_vel && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    // Typed characters other than digits and backspace are dropped; moving keys are not.
-    if (!t.isEmpty() && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape &&
-        !(t.size() == 1 && t[0] >= '0' && t[0] <= '9'))
-      return true;
+    if (!Ed_velKeyPress(k->key(), k->text())) return true;
   }
   return QWidget::eventFilter(o, e);
 }

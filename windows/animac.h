@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QString;
 class ThreadAnim;
 struct animacion;
 struct elem;
@@ -36,6 +37,13 @@ class TV_animac : public QWidget {
   void Ed_velChange();
   void B_pausaClick();
   void B_cancelClick();
+  void FormShow();
+  void FormHide();
+  void FormClose();
+  // Whether the key was the window's own (Esc closes it).
+  bool FormKeyPress(int tecla);
+  // Whether a key typed into Ed_vel is let through.
+  static bool Ed_velKeyPress(int tecla, const QString& texto);
 
   int pausado = 0;
   elem* elemento_actual = nullptr;
