@@ -479,8 +479,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void B_comp_1MouseMove(int x, int y);
   void B_comp_1MouseUp(int boton, int x, int y);
   void TimerPanelCompTimer();
-  // Draws the corner mark of a button that holds a palette on its glyph.
-  static void MarcarBotonGrupo(QPixmap& glifo);
+  // Draws the corner mark of a button that holds a palette on its glyph; B_comp_1's glyph
+  // (comprobacion) gets two.
+  static void MarcarBotonGrupo(QPixmap& glifo, bool comprobacion = false);
   // Lays the two bars out over the client area.
   void ColocarBarras();
   QTimer* TimerParpadeo = nullptr;

@@ -123,8 +123,6 @@ void TForm1::IniciarInteraccion() {
     auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
                               b.edicion ? GRUPO_BARRA_EDICION : GRUPO_BARRA_BOTONES);
     x->setGeometry(b.x, b.y, b.ancho, LADO_BOTON);
-    x->setIcon(QIcon(glifo_herramienta(b.herramienta)));
-    x->setIconSize(QSize(24, 24));
     x->setToolTip(QString::fromStdString(texto_herramienta(b.herramienta)));
     x->OnClick = [this, clic = b.clic] { (this->*clic)(); };
     *b.boton = x;

@@ -23,10 +23,9 @@ class TForm1;
 // The check tool the check palette chose last; a short press on its button selects it again.
 extern int32_t g_comprobacion_elegida;
 
-// Our glyph of a tool's button.
-QPixmap glifo_herramienta(int herramienta);
-// Our glyph of the first-row command button numbered n, lado pixels square; empty for others.
-QPixmap glifo_numero(int n, int lado);
+// The glyphs of the palettes' members and of the buttons that hold them, at lado pixels, their
+// corner marks drawn: after the bars are laid out and whenever a member is chosen.
+void poner_glifos_paletas(TForm1& f, int lado);
 
 // A timer owned by dueno that calls al_vencer every ms milliseconds once started.
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);

@@ -231,3 +231,29 @@ TEST_F(Marco, LosBotonesDeOrdenHacenLoDeSuMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The corner marks go on the family buttons' copies: the palette member showing the same glyph
+// stays unmarked, in both sets, and B_color follows the set's size.
+TEST_F(CambioPantalla, LasMarcasEnUnaCopiaDelGlifo) {
+  for (int ancho : {1280, 800}) {
+    SCOPED_TRACE(ancho);
+    fijar_tamano_pantalla_prueba(QSize(ancho, 900));
+    QApplication::processEvents();
+    const int lado = ancho >= 1000 ? 23 : 18;
+    auto glifo = [lado](BotonRapido* b) { return b->icon().pixmap(lado, lado).toImage(); };
+    const QColor lima(0, 255, 0), marino(0, 0, 128);
+    EXPECT_EQ(glifo(v->B_comp_1).pixelColor(lado - 3, lado - 3), lima);
+    EXPECT_NE(glifo(v->B_comp_par).pixelColor(lado - 3, lado - 3), lima);
+    EXPECT_EQ(glifo(v->B_color).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(glifo(v->B_rojo).pixelColor(lado - 2, lado - 2), QColor(0, 0, 0));
+    EXPECT_EQ(glifo(v->B_color).pixelColor(lado / 2, lado / 2), QColor(255, 0, 0));
+    EXPECT_EQ(glifo(v->B_edit_forma_linea).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_NE(glifo(v->B_edit_linor).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(glifo(v->B_color_relleno).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(v->B_color->iconSize(), QSize(lado, lado));
+  }
+}
+
+}  // namespace
