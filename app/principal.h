@@ -424,6 +424,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void FormCreate();
   // The window closes for good: what lasts beyond the run is written.
   void FormClose();
+  // Start-up: the surfaces, fonts, timers, long-lived windows, the chooser and the options path.
+  void CrearRecursos();
+  // The construction request and the tool and kind tables.
+  void IniciarTablasDeClase();
   ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
                *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
                *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
@@ -534,8 +538,14 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void CrearPaletaComprobar();
   void CrearBarraEdicion();
   void CrearPaletas();
-  // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
-  void IniciarInteraccion();
+  // The start-up's first step: the window and its controls.
+  void CrearFormulario();
+  // The tool bar, the edit bar, their palettes and the status bar.
+  void CrearBarras();
+  // The five timers, stopped, with their handlers.
+  void CrearTemporizadores();
+  // The model's hooks pointed at this window.
+  void ConectarEnganches();
   void TerminarInteraccion();
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);

@@ -127,12 +127,9 @@ void TForm1::CrearPaletaComprobar() {
   }
   Panel_comp->hide();
   B_comp_par->FijarDown(true);
-  B_comp_1->setIcon(QIcon(glifo_comprobacion_marcado(HERR_COMPROBAR_PARALELISMO)));
   B_comp_1->OnMouseDown = [this](int boton, int x, int y) { B_comp_1MouseDown(boton, x, y); };
   B_comp_1->OnMouseMove = [this](int x, int y) { B_comp_1MouseMove(x, y); };
   B_comp_1->OnMouseUp = [this](int boton, int x, int y) { B_comp_1MouseUp(boton, x, y); };
-  TimerPanelComp = nuevo_temporizador(this, 200, [this] { TimerPanelCompTimer(); });
-  TimerPanelComp->setSingleShot(true);
 }
 
 void TForm1::MostrarPanelComprobar(int mostrar) {
@@ -326,9 +323,6 @@ const familia_forma* familia_de_boton(const TForm1& t, const void* b) {
 }  // namespace
 
 void TForm1::CrearPaletas() {
-  const int ancho = std::max(ancho_pantalla, 0) >= 1000 ? 23 : 18;
-  g_mapa_glifo = std::make_unique<QImage>(ancho, ancho, QImage::Format_RGB32);
-  g_mapa_glifo->fill(Qt::black);
   // The glyphs come with the bars' layout, in the set's size.
   auto en_barra = [&](BotonRapido*& b, int y, const std::string& ayuda) {
     b = new BotonRapido(Panel2, 22);
@@ -388,9 +382,6 @@ void TForm1::CrearPaletas() {
   B_color->OnClick = [this] { B_colorClick(); };
   B_color_relleno->OnClick = [this] { B_color_rellenoClick(); };
 
-  TimerPanelColor = nuevo_temporizador(this, 200, [this] { TimerPanelColorTimer(); });
-  TimerPanelForma = nuevo_temporizador(this, 200, [this] { TimerPanelFormaTimer(); });
-
   // The state at start: red chosen, each shape family on its first member.
   color_paleta = 0x0000FF;
   B_rojo->FijarDown(true);
@@ -399,7 +390,6 @@ void TForm1::CrearPaletas() {
     (this->*f.miembros[0])->FijarDown(true);
   }
   usar_color_paleta = 0;
-  poner_glifos_paletas(*this, lado_glifo());
 }
 
 void poner_glifos_paletas(TForm1& f, int lado) {
