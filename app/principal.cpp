@@ -180,6 +180,8 @@ void TForm1::RepintarPaso() {
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
+  // The screen it shows on is the one measured, now and as it moves.
+  seguir_pantalla_de(this);
   TomarMedidas();
   Redibujar();
 }

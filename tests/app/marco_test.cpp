@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
@@ -254,6 +257,37 @@ TEST_F(CambioPantalla, LasMarcasEnUnaCopiaDelGlifo) {
     EXPECT_EQ(glifo(v->B_color_relleno).pixelColor(lado - 2, lado - 2), marino);
     EXPECT_EQ(v->B_color->iconSize(), QSize(lado, lado));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A move to another screen is a display change: the window hears of it, each time its native
+// window is made anew too (full screen remakes it); a screen of the same size changes nothing.
+TEST_F(CambioPantalla, MoverseAOtraPantallaAvisa) {
+  fijar_tamano_pantalla_prueba({});
+  v->showNormal();
+  QApplication::processEvents();
+  QObject oyente;
+  int avisos = 0;
+  al_cambiar_pantalla(&oyente, [&] { ++avisos; });
+  QScreen* s = QGuiApplication::primaryScreen();
+  ASSERT_TRUE(v->windowHandle());
+  const QRect antes = v->geometry();
+  const int ancho = v->Dibujo().Ancho();
+  emit v->windowHandle()->screenChanged(s);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(v->geometry(), antes);
+  EXPECT_EQ(v->Dibujo().Ancho(), ancho);
+  v->PantallaComClick();
+  v->PantallaComClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(v->windowHandle());
+  avisos = 0;
+  emit v->windowHandle()->screenChanged(s);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(tamano_pantalla(), s->size());
 }
 
 }  // namespace
