@@ -61,7 +61,9 @@ void TForm1::CrearFormulario() {
   Form1 = this;
   g_formulario = this;
   setWindowTitle("ZOLT");
-  resize(900, 640);
+  // On the screen whole until its place comes from the options (a maximised state may not apply).
+  const QSize p = tamano_pantalla();
+  resize(std::min(900, std::max(p.width(), 1)), std::min(640, std::max(p.height(), 1)));
   // Moves without a button pressed are what hover feedback, and so every pick of a press, needs.
   setMouseTracking(true);
   mensaje_cursor.clear();
