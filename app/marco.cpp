@@ -460,7 +460,8 @@ void TForm1::DisponerBotones() {
     p.control->setGeometry(grande ? p.grande : p.pequeno);
     auto* b = qobject_cast<BotonRapido*>(p.control);
     if (!b) continue;
-    if (p.numero) b->setIcon(QIcon(glifo_numero(p.numero, glifo)));
+    if (p.numero)
+      b->setIcon(QIcon(CargarGlifo("BP" + std::to_string(p.numero) + (grande ? "_23" : ""))));
     b->setIconSize(QSize(glifo, glifo));
   }
   // The palettes in rows: each button a step right, the colours' second row a step down.

@@ -553,12 +553,15 @@ bool dibujar(int n, QPainter& p) {
       p.drawEllipse(QPointF(12, 12), 6, 6);
       p.drawEllipse(QPointF(12, 12), 2, 2);
       break;
-    case 65:  // fill colour: a shape filled
-      l.linea(kAzul, 1.4);
-      l.poligono(QPolygonF({{3, 20}, {8, 4}, {21, 9}, {18, 21}}), QColor(255, 255, 0));
+    case 65:  // fill colour: a bucket pouring into a shape
+      l.linea(kAzul, 1.2);
+      l.poligono(QPolygonF({{2, 22}, {6, 11}, {15, 22}}), QColor(255, 255, 0));
       l.linea(Qt::black, 1);
-      p.setBrush(QColor(200, 200, 200));
-      p.drawPolygon(QPolygonF({{13, 3}, {19, 3}, {18, 8}, {14, 8}}));
+      l.poligono(QPolygonF({{12, 4}, {20, 2}, {23, 10}, {16, 13}}), QColor(190, 190, 190));
+      l.linea(Qt::black, 1);
+      p.drawArc(QRectF(13, 0, 9, 8), 20 * 16, 160 * 16);
+      l.poligono(QPolygonF({{12, 4}, {14, 8.5}, {16, 13}, {13, 12}}), QColor(255, 255, 0));
+      l.punto(11, 15, QColor(230, 200, 0), 1.6);
       break;
     case 66: {  // plot a function
       l.ejes();
