@@ -20,6 +20,7 @@
 #include "model/textos_fijos.h"
 #include "platform/boton_rapido.h"
 #include "platform/dialogos.h"
+#include "platform/glifos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
@@ -472,7 +473,8 @@ void TForm1::DisponerBotones() {
     p.control->setGeometry(grande ? p.grande : p.pequeno);
     auto* b = qobject_cast<BotonRapido*>(p.control);
     if (!b) continue;
-    if (const QPixmap g = glifo_numero(p.numero, glifo); !g.isNull()) b->setIcon(QIcon(g));
+    if (p.numero)
+      b->setIcon(QIcon(CargarGlifo("BP" + std::to_string(p.numero) + (grande ? "_23" : ""))));
     b->setIconSize(QSize(glifo, glifo));
   }
   // The palettes in rows: each button a step right, the colours' second row a step down.
@@ -499,10 +501,8 @@ void TForm1::DisponerBotones() {
     if (paneles[f])
       paneles[f]->setGeometry(ancho_barra_edicion, paneles[f]->y(), ancho, grande ? 32 : 27);
   }
-  if (!g_mapa_glifo || g_mapa_glifo->width() != glifo) {
-    g_mapa_glifo = std::make_unique<QImage>(glifo, glifo, QImage::Format_RGB32);
-    g_mapa_glifo->fill(Qt::black);
-  }
+  // The family buttons retake their members' glyphs in this size, marked.
+  poner_glifos_paletas(*this, glifo);
   ColocarBarras();
   ColocarBarrasDesplazamiento();
 }

@@ -378,17 +378,16 @@ void TForm1::PrepararControlesDocumento() {
   struct boton_doc {
     BotonRapido** boton;
     const char* nombre;
-    QStyle::StandardPixmap glifo;
     void (TForm1::*clic)();
   };
   const boton_doc botones[] = {
-      {&B_doc_nuevo, "B_doc_nuevo", QStyle::SP_FileIcon, &TForm1::B_NuevoClick},
-      {&B_doc_abrir, "B_doc_abrir", QStyle::SP_DialogOpenButton, &TForm1::AbrirClick},
-      {&B_doc_guardar, "B_doc_guardar", QStyle::SP_DialogSaveButton, &TForm1::GuardarClick},
-      {&B_doc_print, "B_doc_print", QStyle::SP_FileDialogDetailedView, &TForm1::Imprimir1Click},
-      {&B_doc_ant, "B_doc_ant", QStyle::SP_ArrowLeft, &TForm1::M_doc_antClick},
-      {&B_doc_sig, "B_doc_sig", QStyle::SP_ArrowRight, &TForm1::M_doc_sigClick},
-      {&B_doc_cerrar, "B_doc_cerrar", QStyle::SP_DialogCloseButton, &TForm1::M_cerrardocClick},
+      {&B_doc_nuevo, "B_doc_nuevo", &TForm1::B_NuevoClick},
+      {&B_doc_abrir, "B_doc_abrir", &TForm1::AbrirClick},
+      {&B_doc_guardar, "B_doc_guardar", &TForm1::GuardarClick},
+      {&B_doc_print, "B_doc_print", &TForm1::Imprimir1Click},
+      {&B_doc_ant, "B_doc_ant", &TForm1::M_doc_antClick},
+      {&B_doc_sig, "B_doc_sig", &TForm1::M_doc_sigClick},
+      {&B_doc_cerrar, "B_doc_cerrar", &TForm1::M_cerrardocClick},
   };
   int x = 830;
   for (const boton_doc& b : botones) {
@@ -396,7 +395,6 @@ void TForm1::PrepararControlesDocumento() {
     auto* w = new BotonRapido(Panel1, 0);
     w->setObjectName(b.nombre);
     w->setGeometry(x, 3, 27, 27);
-    w->setIcon(style()->standardIcon(b.glifo));
     w->OnClick = [this, w, clic = b.clic] {
       w->FijarDown(false);
       if (clic) (this->*clic)();

@@ -2,6 +2,7 @@
 #include "app/principal.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,7 +12,9 @@
 
 #include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
+#include "model/elementos.h"
 #include "model/enganches.h"
+#include "model/fabrica.h"
 #include "model/herramientas.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
@@ -39,12 +42,40 @@ rectangulo_control rectangulo_de(const QWidget* w) {
 }  // namespace
 
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
+  CrearFormulario();
+  CrearRecursos();
+  CargarCursores();
+  FijarCursorHerramienta();
+  PrepararMenus();
+  CargarTextosPorDefecto();
+  IniciarTablasDeClase();
+  CargarOpcionesInicio();
+  AplicarOpciones();
+  // A file that cannot be opened leaves the first untitled document instead.
+  if (g_linea_comandos.empty() || AbrirArchivo(g_linea_comandos) == 0) CrearDocumento(1);
+  MostrarInterfazDocumento(1);
+  AplicarBordeVentana();
+}
+
+void TForm1::CrearFormulario() {
   Form1 = this;
   g_formulario = this;
   setWindowTitle("ZOLT");
-  resize(900, 640);
+  // On the screen whole until its place comes from the options (a maximised state may not apply).
+  const QSize p = tamano_pantalla();
+  resize(std::min(900, std::max(p.width(), 1)), std::min(640, std::max(p.height(), 1)));
   // Moves without a button pressed are what hover feedback, and so every pick of a press, needs.
   setMouseTracking(true);
+  mensaje_cursor.clear();
+  nombre_idioma.clear();
+  cliente_ = new AreaCliente(this);
+  setCentralWidget(cliente_);
+  TomarMedidas();
+  CrearBarras();
+  CrearBarrasDesplazamiento();
+}
+
+void TForm1::CrearRecursos() {
   const QSize p = tamano_pantalla();
   ancho_pantalla = p.width();
   alto_pantalla = p.height();
@@ -61,29 +92,33 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_mapas_bits[0] = dibujo_.get();
   g_mapas_bits[1] = trazas_.get();
   fijar_limites_plano();
+  g_mapa_fondo_mensaje = std::make_unique<LienzoQImage>(1, 1);
   bitmap_insertado_ = std::make_unique<TBitmap>();
   g_bitmap_insertado = bitmap_insertado_.get();
+  fuente_etiquetas_calculo = tFont{"Arial", color_seleccion, 11};
+  CrearTemporizadores();
+  // The bars' layout gives it the size of the set in use.
+  g_mapa_glifo = std::make_unique<QImage>(18, 18, QImage::Format_RGB32);
+  g_mapa_glifo->fill(Qt::black);
   V_calc = std::make_unique<TV_calc>();
   V_animac = std::make_unique<TV_animac>(this);
+  menu_candidatos = std::make_unique<MenuEmergente>();
+  moviendo_plano = 0;
+  VaciarPortapapeles();
   ObtenerCarpetaPrograma();
   ComponerRutaOpciones();
-  cliente_ = new AreaCliente(this);
-  setCentralWidget(cliente_);
-  TomarMedidas();
-  // Cursors, the bars and the construction request's tables.
-  IniciarInteraccion();
+  ConectarEnganches();
   al_cambiar_pantalla(this, [this] { WMDisplayChange(); });
-  CrearBarrasDesplazamiento();
   g_mensaje_estado = [](const std::string& texto) {
     if (Form1) Form1->MostrarMensajeEstado(texto, 0);
   };
-  PrepararMenus();
-  CargarTextosPorDefecto();
-  CargarOpcionesInicio();
-  AplicarOpciones();
-  if (g_linea_comandos.empty() || AbrirArchivo(g_linea_comandos) == 0) CrearDocumento(1);
-  MostrarInterfazDocumento(1);
-  AplicarBordeVentana();
+}
+
+void TForm1::IniciarTablasDeClase() {
+  // The tables are whole from the program's load; filled again, they read the same.
+  iniciar_tabla_de_clase();
+  iniciar_firmas_herramientas();
+  limpiar_peticion(g_peticion_construccion);
 }
 
 TForm1::~TForm1() {
@@ -147,6 +182,8 @@ void TForm1::RepintarPaso() {
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
+  // The screen it shows on is the one measured, now and as it moves.
+  seguir_pantalla_de(this);
   TomarMedidas();
   Redibujar();
 }

@@ -435,6 +435,10 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void FormCreate();
   // The window closes for good: what lasts beyond the run is written.
   void FormClose();
+  // Start-up: the surfaces, fonts, timers, long-lived windows, the chooser and the options path.
+  void CrearRecursos();
+  // The construction request and the tool and kind tables.
+  void IniciarTablasDeClase();
   ElementoMenu *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar = nullptr, *GuardarComo = nullptr,
                *M_cerrardoc = nullptr, *M_cerrartodo = nullptr, *M_op_Gen = nullptr,
                *M_op_asp = nullptr, *M_op_Let = nullptr, *M_idioma = nullptr,
@@ -491,8 +495,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void B_comp_1MouseMove(int x, int y);
   void B_comp_1MouseUp(int boton, int x, int y);
   void TimerPanelCompTimer();
-  // Draws the corner mark of a button that holds a palette on its glyph.
-  static void MarcarBotonGrupo(QPixmap& glifo);
+  // Draws the corner mark of a button that holds a palette on its glyph; B_comp_1's glyph
+  // (comprobacion) gets two.
+  static void MarcarBotonGrupo(QPixmap& glifo, bool comprobacion = false);
   // Lays the two bars out over the client area.
   void ColocarBarras();
   QTimer* TimerParpadeo = nullptr;
@@ -545,8 +550,14 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void CrearPaletaComprobar();
   void CrearBarraEdicion();
   void CrearPaletas();
-  // Builds the tool bar, status bar, timers and cursors, and connects the model's hooks.
-  void IniciarInteraccion();
+  // The start-up's first step: the window and its controls.
+  void CrearFormulario();
+  // The tool bar, the edit bar, their palettes and the status bar.
+  void CrearBarras();
+  // The five timers, stopped, with their handlers.
+  void CrearTemporizadores();
+  // The model's hooks pointed at this window.
+  void ConectarEnganches();
   void TerminarInteraccion();
   // The steps of the construction tools; the other tools' steps live with their tools.
   void PasoHerramienta(elem* c, punto_mundo w, int x, int y);

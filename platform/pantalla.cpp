@@ -7,11 +7,16 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
+#include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace {
 
 QSize g_prueba;
+// The followed window's screen, and its native window already followed.
+QPointer<QScreen> g_pantalla;
+QPointer<QWindow> g_ventana_seguida;
 
 struct oyente {
   QPointer<QObject> contexto;
@@ -45,7 +50,7 @@ class EstiloIndicaciones : public QProxyStyle {
 
 QSize tamano_pantalla() {
   if (g_prueba.isValid()) return g_prueba;
-  const QScreen* s = QGuiApplication::primaryScreen();
+  const QScreen* s = g_pantalla ? g_pantalla.data() : QGuiApplication::primaryScreen();
   return s ? s->size() : QSize(1024, 768);
 }
 
@@ -63,6 +68,19 @@ void al_cambiar_pantalla(QObject* contexto, std::function<void()> aviso) {
   QObject::connect(qApp, &QGuiApplication::screenAdded, contexto, conectar);
   QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, contexto, [] { avisar(); });
   oyentes().push_back({contexto, std::move(aviso)});
+}
+
+void seguir_pantalla_de(QWidget* ventana) {
+  QWindow* w = ventana ? ventana->windowHandle() : nullptr;
+  if (!w || w == g_ventana_seguida) return;
+  g_ventana_seguida = w;
+  const QScreen* antes = g_pantalla ? g_pantalla.data() : QGuiApplication::primaryScreen();
+  g_pantalla = w->screen();
+  QObject::connect(w, &QWindow::screenChanged, w, [](QScreen* s) {
+    g_pantalla = s;
+    avisar();
+  });
+  if (g_pantalla != antes) avisar();
 }
 
 void preparar_indicaciones() {

@@ -16,6 +16,7 @@
 #include "model/enganches.h"
 #include "model/herramientas.h"
 #include "platform/boton_rapido.h"
+#include "platform/glifos.h"
 #include "platform/lienzo_qimage.h"
 #include "view/pintores.h"
 #include "view/vista.h"
@@ -113,7 +114,7 @@ TOp_aspecto::TOp_aspecto(TForm1* dueno) : QDialog(dueno), f_(dueno) {
     BotonRapido*& b = this->*x.b;
     // The three groups share one place; only the kind's family shows.
     boton(b, x.nombre, x.grupo, x.estilo, 8 + (x.estilo - 1) * (LADO_BOTON + 4), 96,
-          glifo_forma(x.herramienta));
+          glifo_numero(numero_forma(x.herramienta), 23));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(QString::fromStdString(texto_herramienta(x.herramienta)));
     b->OnClick = [this, b] { cambia_forma(b); };

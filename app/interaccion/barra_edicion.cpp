@@ -1,9 +1,5 @@
 // The edit bar's tools: selecting one, applying it to the whole selection, and the shape a
 // shape tool writes.
-#include <QFont>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
@@ -21,61 +17,10 @@
 
 namespace {
 
-constexpr int VER_OCULTOS = -1;  // the glyph of "Ver lo oculto"
-
-// Our glyphs of the edit tools, 24 x 24 like the others.
-QPixmap glifo_edicion(int h) {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  switch (h) {
-    case HERR_OCULTAR_VER:
-      p.setPen(QPen(QColor(0, 0, 160), 1.6));
-      p.drawEllipse(QRectF(3, 7, 18, 10));
-      p.setBrush(QColor(0, 0, 160));
-      p.drawEllipse(QPointF(12, 12), 3, 3);
-      p.setPen(QPen(QColor(200, 0, 0), 1.8));
-      p.drawLine(QPointF(4, 20), QPointF(20, 4));
-      break;
-    case HERR_ELIMINAR_ELEMENTO:
-      p.setPen(QPen(QColor(200, 0, 0), 2.6));
-      p.drawLine(QPointF(5, 5), QPointF(19, 19));
-      p.drawLine(QPointF(19, 5), QPointF(5, 19));
-      break;
-    case HERR_EDITAR_ELEMENTO:
-      p.setPen(QPen(QColor(90, 60, 0), 1.2));
-      p.setBrush(QColor(240, 200, 60));
-      p.drawPolygon(QPolygonF({{4, 20}, {6, 14}, {17, 3}, {21, 7}, {10, 18}}));
-      break;
-    case HERR_TIPO_LETRA: {
-      QFont f("Serif");
-      f.setPixelSize(18);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(QColor(0, 0, 160));
-      p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "A");
-      break;
-    }
-    case VER_OCULTOS:
-      p.setPen(QPen(QColor(0, 150, 150), 1.6, Qt::DotLine));
-      p.drawEllipse(QPointF(12, 12), 8, 8);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 150, 150));
-      p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
-      break;
-    default: break;
-  }
-  p.end();
-  return img;
-}
-
-BotonRapido* boton_de_edicion(QWidget* padre, int grupo, int x, int y, const QPixmap& glifo,
-                              const std::string& ayuda) {
+// Its glyph comes with the bars' layout.
+BotonRapido* boton_de_edicion(QWidget* padre, int grupo, int x, int y, const std::string& ayuda) {
   auto* b = new BotonRapido(padre, grupo);
   b->setGeometry(x, y, 28, 28);
-  b->setIcon(QIcon(glifo));
-  b->setIconSize(QSize(24, 24));
   b->setToolTip(QString::fromStdString(ayuda));
   b->show();
   return b;
@@ -112,22 +57,17 @@ bool cambia_con(const elem* e, int h) {
 }  // namespace
 
 void TForm1::CrearBarraEdicion() {
-  B_elimelem = boton_de_edicion(Panel2, 22, 3, 4, glifo_edicion(HERR_ELIMINAR_ELEMENTO),
-                                texto_herramienta(HERR_ELIMINAR_ELEMENTO));
+  B_elimelem = boton_de_edicion(Panel2, 22, 3, 4, texto_herramienta(HERR_ELIMINAR_ELEMENTO));
   B_elimelem->OnClick = [this] { BotEditClick(B_elimelem); };
-  B_vernover->setIcon(QIcon(glifo_edicion(HERR_OCULTAR_VER)));
-  B_vernover->setIconSize(QSize(24, 24));
   B_vernover->setToolTip(QString::fromStdString(texto_mensaje(1003)));
   B_vernover->OnClick = [this] { BotEditClick(B_vernover); };
   B_vernover->show();
-  B_font = boton_de_edicion(Panel2, 22, 3, 230, glifo_edicion(HERR_TIPO_LETRA),
-                            texto_herramienta(HERR_TIPO_LETRA));
+  B_font = boton_de_edicion(Panel2, 22, 3, 230, texto_herramienta(HERR_TIPO_LETRA));
   B_font->OnClick = [this] { BotEditClick(B_font); };
-  B_editelem = boton_de_edicion(Panel2, 22, 3, 390, glifo_edicion(HERR_EDITAR_ELEMENTO),
-                                texto_herramienta(HERR_EDITAR_ELEMENTO));
+  B_editelem = boton_de_edicion(Panel2, 22, 3, 390, texto_herramienta(HERR_EDITAR_ELEMENTO));
   B_editelem->OnClick = [this] { BotEditClick(B_editelem); };
   // A toggle of its own group on the main bar.
-  B_todoelem = boton_de_edicion(Panel1, 44, 106, 3, glifo_edicion(VER_OCULTOS), "Ver lo oculto");
+  B_todoelem = boton_de_edicion(Panel1, 44, 106, 3, "Ver lo oculto");
   B_todoelem->OnClick = [this] { TodosElem1Click(); };
 }
 

@@ -63,9 +63,7 @@ void TForm1::FijarFirmaHerramienta(int herramienta, const int16_t (&cuentas)[NUM
   ::FijarFirmaHerramienta(herramienta, cuentas);
 }
 
-void TForm1::IniciarInteraccion() {
-  CargarCursores();
-
+void TForm1::CrearBarras() {
   // The main bar in two rows and the edit bar down the left, at the large set's places.
   Panel1 = new QWidget(Cliente());
   Panel2 = new QWidget(Cliente());
@@ -128,8 +126,6 @@ void TForm1::IniciarInteraccion() {
     auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
                               b.edicion ? GRUPO_BARRA_EDICION : GRUPO_BARRA_BOTONES);
     x->setGeometry(b.x, b.y, b.ancho, LADO_BOTON);
-    x->setIcon(QIcon(glifo_herramienta(b.herramienta)));
-    x->setIconSize(QSize(24, 24));
     x->setToolTip(QString::fromStdString(texto_herramienta(b.herramienta)));
     x->OnClick = [this, clic = b.clic] { (this->*clic)(); };
     *b.boton = x;
@@ -164,9 +160,20 @@ void TForm1::IniciarInteraccion() {
     }
   }
 
+  herramienta = HERR_MOVER;
+  Sel->FijarDown(true);
+}
+
+void TForm1::CrearTemporizadores() {
   TimerParpadeo = nuevo_temporizador(this, 180, [this] { TimerParpadeoTimer(); });
   TimerRetardo = nuevo_temporizador(this, 50, [this] { TimerRetardoTimer(); });
+  TimerPanelColor = nuevo_temporizador(this, 200, [this] { TimerPanelColorTimer(); });
+  TimerPanelComp = nuevo_temporizador(this, 200, [this] { TimerPanelCompTimer(); });
+  TimerPanelComp->setSingleShot(true);
+  TimerPanelForma = nuevo_temporizador(this, 200, [this] { TimerPanelFormaTimer(); });
+}
 
+void TForm1::ConectarEnganches() {
   g_mostrar_info_cursor = &mostrar_info_cursor;
   g_puntero_en_lienzo = [](int32_t& x, int32_t& y) {
     if (!Form1 || !g_puntero_conocido) return 0;
@@ -202,9 +209,6 @@ void TForm1::IniciarInteraccion() {
     if (Form1->V_animac && !vivos.contiene(Form1->V_animac->elemento_actual))
       Form1->V_animac->elemento_actual = nullptr;
   };
-  herramienta = HERR_MOVER;
-  Sel->FijarDown(true);
-  FijarCursorHerramienta();
 }
 
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer) {

@@ -23,12 +23,11 @@ class TForm1;
 // The check tool the check palette chose last; a short press on its button selects it again.
 extern int32_t g_comprobacion_elegida;
 
-// Our glyph of a tool's button.
-QPixmap glifo_herramienta(int herramienta);
-// Our glyph of the first-row command button numbered n, lado pixels square; empty for others.
-QPixmap glifo_numero(int n, int lado);
-// The glyph of a point, line or angle-mark style button, by its tool (HERR_PUNTO_NORMAL ...).
-QPixmap glifo_forma(int herramienta);
+// The glyphs of the palettes' members and of the buttons that hold them, at lado pixels, their
+// corner marks drawn: after the bars are laid out and whenever a member is chosen.
+void poner_glifos_paletas(TForm1& f, int lado);
+// The glyph number of a point, line or angle-mark style tool (HERR_PUNTO_NORMAL ...); 0 for others.
+int numero_forma(int herramienta);
 
 // A timer owned by dueno that calls al_vencer every ms milliseconds once started.
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);

@@ -1,10 +1,8 @@
 // The palettes that open when a family button is held: checks on the main bar's B_comp_1,
 // colours and shapes on the edit bar; a short press selects the member chosen last. And the
 // corner mark of the buttons that hold a palette.
-#include <QConicalGradient>
 #include <QIcon>
 #include <QImage>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +20,7 @@
 #include "platform/boton_rapido.h"
 #include "platform/cursores.h"
 #include "platform/dialogos.h"
+#include "platform/glifos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
 #include "view/dibujo.h"
@@ -45,9 +44,25 @@ BotonRapido* boton_de_comprobacion(TForm1& f, int h) {
   }
 }
 
-QPixmap glifo_marcado(int h) {
-  QPixmap g = glifo_herramienta(h);
-  TForm1::MarcarBotonGrupo(g);
+// The glyph numbers of the check tools.
+int numero_comprobacion(int h) {
+  switch (h) {
+    case HERR_COMPROBAR_PARALELISMO: return 17;
+    case HERR_COMPROBAR_PERPENDICULARIDAD: return 18;
+    case HERR_COMPROBAR_PERTENENCIA: return 19;
+    case HERR_COMPROBAR_EQUIDISTANCIA: return 16;
+    case HERR_COMPROBAR_ALINEACION: return 20;
+    default: return 17;
+  }
+}
+
+// The size of the set in use: the glyph bitmap always has it.
+int lado_glifo() { return g_mapa_glifo ? g_mapa_glifo->width() : 23; }
+
+// B_comp_1's glyph: the chosen check's, with both corner marks.
+QPixmap glifo_comprobacion_marcado(int h) {
+  QPixmap g = glifo_numero(numero_comprobacion(h), lado_glifo());
+  TForm1::MarcarBotonGrupo(g, true);
   return g;
 }
 
@@ -61,13 +76,23 @@ void pulsar_boton_de_paleta(TForm1& f, QTimer* t) {
 
 }  // namespace
 
-void TForm1::MarcarBotonGrupo(QPixmap& glifo) {
+void TForm1::MarcarBotonGrupo(QPixmap& glifo, bool comprobacion) {
   if (glifo.isNull()) return;
   QPainter p(&glifo);
   const int w = glifo.width(), h = glifo.height();
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  p.drawPolygon(QPolygon({QPoint(w, h - 6), QPoint(w, h), QPoint(w - 6, h)}));
+  const QColor cara = QPalette().color(QPalette::Button);
+  if (comprobacion) {
+    p.setPen(cara);
+    p.setBrush(QColor(0, 0, 128));
+    p.drawPolygon(QPolygon({QPoint(h - 1, h - 1), QPoint(h - 8, h - 1), QPoint(h - 1, h - 8)}));
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 255, 0));
+    p.drawPolygon(QPolygon({QPoint(w - 1, h - 1), QPoint(w - 8, h - 1), QPoint(w - 1, h - 8)}));
+    return;
+  }
+  p.setPen(cara);
+  p.setBrush(QColor(0, 0, 128));
+  p.drawPolygon(QPolygon({QPoint(w, h), QPoint(w - 7, h), QPoint(w, h - 7)}));
 }
 
 void TForm1::ColocarBarras() {
@@ -96,20 +121,15 @@ void TForm1::CrearPaletaComprobar() {
   for (const miembro& m : miembros) {
     auto* b = new BotonRapido(Panel_comp, GRUPO_PALETA_COMPROBAR);
     b->setGeometry(2, m.y, 28, 28);
-    b->setIcon(QIcon(glifo_herramienta(m.herramienta)));
-    b->setIconSize(QSize(24, 24));
     b->setToolTip(QString::fromStdString(texto_herramienta(m.herramienta)));
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     *m.boton = b;
   }
   Panel_comp->hide();
   B_comp_par->FijarDown(true);
-  B_comp_1->setIcon(QIcon(glifo_marcado(HERR_COMPROBAR_PARALELISMO)));
   B_comp_1->OnMouseDown = [this](int boton, int x, int y) { B_comp_1MouseDown(boton, x, y); };
   B_comp_1->OnMouseMove = [this](int x, int y) { B_comp_1MouseMove(x, y); };
   B_comp_1->OnMouseUp = [this](int boton, int x, int y) { B_comp_1MouseUp(boton, x, y); };
-  TimerPanelComp = nuevo_temporizador(this, 200, [this] { TimerPanelCompTimer(); });
-  TimerPanelComp->setSingleShot(true);
 }
 
 void TForm1::MostrarPanelComprobar(int mostrar) {
@@ -121,7 +141,7 @@ void TForm1::MostrarPanelComprobar(int mostrar) {
 void TForm1::ElegirComprobacion(int h) {
   BotonRapido* b = boton_de_comprobacion(*this, h);
   if (!b) return;
-  B_comp_1->setIcon(QIcon(glifo_marcado(h)));
+  B_comp_1->setIcon(QIcon(glifo_comprobacion_marcado(h)));
   B_comp_1->setToolTip(b->toolTip());
   b->FijarDown(true);
   g_comprobacion_elegida = h;
@@ -196,118 +216,60 @@ struct miembro_color {
   BotonRapido* TForm1::*boton;
   int r, g, b;  // COLOR_RGB, COLOR_PARAMETRICO in r for the two that are no colour
   int x, y;
+  int numero;  // its glyph's
 };
 const miembro_color kColores[] = {
-    {&TForm1::B_rojo, 255, 0, 0, 2, 2},
-    {&TForm1::B_verde, 0, 255, 0, 30, 2},
-    {&TForm1::B_azul, 0, 255, 255, 58, 2},
-    {&TForm1::B_amar, 255, 255, 0, 142, 2},
-    {&TForm1::B_gris, 192, 192, 192, 170, 2},
-    {&TForm1::B_blanco, 255, 255, 255, 198, 2},
-    {&TForm1::B_rojo2, 128, 0, 0, 2, 30},
-    {&TForm1::B_verde2, 0, 128, 0, 30, 30},
-    {&TForm1::B_azul2, 0, 0, 255, 58, 30},
-    {&TForm1::B_amar2, 128, 128, 0, 142, 30},
-    {&TForm1::B_gris2, 128, 128, 128, 170, 30},
-    {&TForm1::B_negro, 0, 0, 0, 198, 30},
-    {&TForm1::B_violeta, 128, 128, 255, 86, 2},
-    {&TForm1::B_azmarino, 0, 128, 192, 86, 30},
-    {&TForm1::B_naranja, 255, 128, 0, 114, 2},
-    {&TForm1::B_rosado, 255, 0, 255, 114, 30},
-    {&TForm1::B_rgb, COLOR_RGB, 0, 0, 226, 2},
-    {&TForm1::B_colorpar, COLOR_PARAMETRICO, 0, 0, 226, 30},
+    {&TForm1::B_rojo, 255, 0, 0, 2, 2, 100},
+    {&TForm1::B_verde, 0, 255, 0, 30, 2, 102},
+    {&TForm1::B_azul, 0, 255, 255, 58, 2, 85},
+    {&TForm1::B_amar, 255, 255, 0, 142, 2, 81},
+    {&TForm1::B_gris, 192, 192, 192, 170, 2, 88},
+    {&TForm1::B_blanco, 255, 255, 255, 198, 2, 86},
+    {&TForm1::B_rojo2, 128, 0, 0, 2, 30, 99},
+    {&TForm1::B_verde2, 0, 128, 0, 30, 30, 103},
+    {&TForm1::B_azul2, 0, 0, 255, 58, 30, 84},
+    {&TForm1::B_amar2, 128, 128, 0, 142, 30, 82},
+    {&TForm1::B_gris2, 128, 128, 128, 170, 30, 87},
+    {&TForm1::B_negro, 0, 0, 0, 198, 30, 94},
+    {&TForm1::B_violeta, 128, 128, 255, 86, 2, 104},
+    {&TForm1::B_azmarino, 0, 128, 192, 86, 30, 83},
+    {&TForm1::B_naranja, 255, 128, 0, 114, 2, 93},
+    {&TForm1::B_rosado, 255, 0, 255, 114, 30, 101},
+    {&TForm1::B_rgb, COLOR_RGB, 0, 0, 226, 2, 15},
+    {&TForm1::B_colorpar, COLOR_PARAMETRICO, 0, 0, 226, 30, 14},
 };
+constexpr int GLIFO_ROJO = 100, GLIFO_COLOR_PARAMETRICO = 14, GLIFO_COLOR_RELLENO = 65;
 
 TColor tcolor(int r, int g, int b) { return TColor(r) | TColor(g) << 8 | TColor(b) << 16; }
 
-QPixmap glifo_color(TColor c) {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setPen(Qt::black);
-  p.setBrush(qcolor_de(c));
-  p.drawRect(3, 3, 17, 17);
-  return img;
-}
-
-QPixmap glifo_rgb() {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  QConicalGradient g(12, 12, 0);
-  for (int i = 0; i <= 6; ++i) g.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
-  p.setPen(Qt::black);
-  p.setBrush(g);
-  p.drawEllipse(QPointF(12, 12), 9, 9);
-  return img;
-}
-
-QPixmap glifo_parametrico() {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  QLinearGradient g(3, 0, 21, 0);
-  g.setColorAt(0, Qt::blue);
-  g.setColorAt(0.5, Qt::green);
-  g.setColorAt(1, Qt::red);
-  p.setPen(Qt::black);
-  p.setBrush(g);
-  p.drawRect(3, 7, 17, 10);
-  p.setFont(QFont("Sans", 7, QFont::Bold));
-  p.drawText(QRectF(3, 7, 17, 10), Qt::AlignCenter, "x");
-  return img;
-}
-
-// The shape glyphs: point shapes, line styles and angle marks.
 }  // namespace
 
-QPixmap glifo_forma(int h) {
-  QPixmap img(24, 24);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor azul(0, 0, 160);
+int numero_forma(int h) {
   switch (h) {
-    case HERR_PUNTO_NORMAL:
-      p.setPen(Qt::NoPen);
-      p.setBrush(azul);
-      p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
-      break;
-    case HERR_PUNTO_CRUZ:
-      p.setPen(QPen(azul, 1.6));
-      p.drawLine(QPointF(7, 7), QPointF(17, 17));
-      p.drawLine(QPointF(17, 7), QPointF(7, 17));
-      break;
-    case HERR_PUNTO_GRANDE:
-      p.setPen(Qt::NoPen);
-      p.setBrush(azul);
-      p.drawEllipse(QPointF(12, 12), 5, 5);
-      break;
-    case HERR_PUNTO_ANILLO:
-      p.setPen(QPen(azul, 1.6));
-      p.drawEllipse(QPointF(12, 12), 5, 5);
-      break;
-    case HERR_LINEA_NORMAL: p.setPen(QPen(azul, 1.2)); break;
-    case HERR_LINEA_PUNTEADA: p.setPen(QPen(azul, 1.2, Qt::DotLine)); break;
-    case HERR_LINEA_RAYA_PUNTO: p.setPen(QPen(azul, 1.2, Qt::DashDotLine)); break;
-    case HERR_LINEA_GRUESA: p.setPen(QPen(azul, 3)); break;
-    default: break;
+    case HERR_PUNTO_NORMAL: return 98;
+    case HERR_PUNTO_CRUZ: return 95;
+    case HERR_PUNTO_GRANDE: return 97;
+    case HERR_PUNTO_ANILLO: return 96;
+    case HERR_LINEA_NORMAL: return 90;
+    case HERR_LINEA_PUNTEADA: return 91;
+    case HERR_LINEA_RAYA_PUNTO: return 92;
+    case HERR_LINEA_GRUESA: return 89;
+    case HERR_ANGULO_UN_ARCO: return 3;
+    case HERR_ANGULO_DOS_ARCOS: return 4;
+    case HERR_ANGULO_TRES_ARCOS: return 5;
+    default: return 0;
   }
-  if (h >= HERR_LINEA_NORMAL && h <= HERR_LINEA_GRUESA) p.drawLine(QPointF(2, 20), QPointF(22, 4));
-  if (h >= HERR_ANGULO_UN_ARCO && h <= HERR_ANGULO_TRES_ARCOS) {
-    p.setPen(QPen(QColor(90, 90, 90), 1.2));
-    p.drawLine(QPointF(3, 20), QPointF(22, 20));
-    p.drawLine(QPointF(3, 20), QPointF(17, 4));
-    p.setPen(QPen(azul, 1.2));
-    for (int i = 0; i <= h - HERR_ANGULO_UN_ARCO; ++i) {
-      const double r = 8 + 3 * i;
-      p.drawArc(QRectF(3 - r, 20 - r, 2 * r, 2 * r), 0, 49 * 16);
-    }
-  }
-  return img;
 }
 
 namespace {
+
+// Glyph n in the size of the set in use.
+QPixmap glifo_en_uso(int numero) { return glifo_numero(numero, lado_glifo()); }
+
+// The dialog's colour into the glyph bitmap, a black square with the colour inside.
+void pintar_mapa_glifo(TColor c, int lado) {
+  g_mapa_glifo = std::make_unique<QImage>(glifo_de_color(qcolor_de(c), lado).toImage());
+}
 
 QPixmap con_marca(QPixmap g) {
   TForm1::MarcarBotonGrupo(g);
@@ -364,23 +326,18 @@ const familia_forma* familia_de_boton(const TForm1& t, const void* b) {
 }  // namespace
 
 void TForm1::CrearPaletas() {
-  const int ancho = std::max(ancho_pantalla, 0) >= 1000 ? 23 : 18;
-  g_mapa_glifo = std::make_unique<QImage>(ancho, ancho, QImage::Format_RGB32);
-  g_mapa_glifo->fill(Qt::black);
-  auto en_barra = [&](BotonRapido*& b, int y, const QPixmap& glifo, const std::string& ayuda) {
+  // The glyphs come with the bars' layout, in the set's size.
+  auto en_barra = [&](BotonRapido*& b, int y, const std::string& ayuda) {
     b = new BotonRapido(Panel2, 22);
     b->setGeometry(3, y, 28, 28);
-    b->setIcon(QIcon(glifo));
-    b->setIconSize(QSize(24, 24));
     b->setToolTip(QString::fromStdString(ayuda));
     b->show();
   };
-  en_barra(B_color, 70, {}, texto_herramienta(HERR_COLOR));
-  en_barra(B_color_relleno, 98, con_marca(glifo_color(0x00FFFF)),
-           texto_herramienta(HERR_COLOR_RELLENO));
-  en_barra(B_edit_forma_punto, 136, {}, texto_herramienta(HERR_PUNTO_NORMAL));
-  en_barra(B_edit_forma_linea, 164, {}, texto_herramienta(HERR_LINEA_NORMAL));
-  en_barra(B_edit_forma_angulo, 192, {}, texto_herramienta(HERR_ANGULO_UN_ARCO));
+  en_barra(B_color, 70, texto_herramienta(HERR_COLOR));
+  en_barra(B_color_relleno, 98, texto_herramienta(HERR_COLOR_RELLENO));
+  en_barra(B_edit_forma_punto, 136, texto_herramienta(HERR_PUNTO_NORMAL));
+  en_barra(B_edit_forma_linea, 164, texto_herramienta(HERR_LINEA_NORMAL));
+  en_barra(B_edit_forma_angulo, 192, texto_herramienta(HERR_ANGULO_UN_ARCO));
 
   Panel_color = new QWidget(Cliente());
   Panel_color->setAutoFillBackground(true);
@@ -388,10 +345,6 @@ void TForm1::CrearPaletas() {
   for (const miembro_color& m : kColores) {
     auto* b = new BotonRapido(Panel_color, GRUPO_PALETA_COLOR);
     b->setGeometry(m.x, m.y, 28, 28);
-    b->setIcon(QIcon(m.r == COLOR_RGB           ? glifo_rgb()
-                     : m.r == COLOR_PARAMETRICO ? glifo_parametrico()
-                                                : glifo_color(tcolor(m.r, m.g, m.b))));
-    b->setIconSize(QSize(24, 24));
     // The held family button keeps the mouse; the palette only shows which one is down.
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     this->*m.boton = b;
@@ -407,8 +360,6 @@ void TForm1::CrearPaletas() {
     for (int i = 0; i < f.cuantas; ++i) {
       auto* b = new BotonRapido(panel, f.grupo);
       b->setGeometry(2 + 28 * i, 2, 28, 28);
-      b->setIcon(QIcon(glifo_forma(f.primera + i)));
-      b->setIconSize(QSize(24, 24));
       b->setToolTip(QString::fromStdString(texto_herramienta(f.primera + i)));
       b->setAttribute(Qt::WA_TransparentForMouseEvents);
       this->*f.miembros[i] = b;
@@ -434,19 +385,49 @@ void TForm1::CrearPaletas() {
   B_color->OnClick = [this] { B_colorClick(); };
   B_color_relleno->OnClick = [this] { B_color_rellenoClick(); };
 
-  TimerPanelColor = nuevo_temporizador(this, 200, [this] { TimerPanelColorTimer(); });
-  TimerPanelForma = nuevo_temporizador(this, 200, [this] { TimerPanelFormaTimer(); });
-
   // The state at start: red chosen, each shape family on its first member.
   color_paleta = 0x0000FF;
   B_rojo->FijarDown(true);
-  B_color->setIcon(QIcon(con_marca(glifo_color(color_paleta))));
   for (const familia_forma& f : kFormas) {
     *f.elegida = f.primera;
-    (this->*f.boton)->setIcon(QIcon(con_marca(glifo_forma(f.primera))));
     (this->*f.miembros[0])->FijarDown(true);
   }
   usar_color_paleta = 0;
+}
+
+void poner_glifos_paletas(TForm1& f, int lado) {
+  if (!g_mapa_glifo || lado != lado_glifo()) {
+    g_mapa_glifo = std::make_unique<QImage>(lado, lado, QImage::Format_RGB32);
+    g_mapa_glifo->fill(Qt::black);
+  }
+  auto poner = [lado](BotonRapido* b, const QPixmap& g) {
+    if (!b) return;
+    b->setIcon(QIcon(g));
+    b->setIconSize(QSize(lado, lado));
+  };
+  for (const miembro_color& m : kColores) poner(f.*m.boton, glifo_numero(m.numero, lado));
+  for (const familia_forma& x : kFormas)
+    for (int i = 0; i < x.cuantas; ++i)
+      poner(f.*x.miembros[i], glifo_numero(numero_forma(x.primera + i), lado));
+  for (int h : {HERR_COMPROBAR_PARALELISMO, HERR_COMPROBAR_PERPENDICULARIDAD,
+                HERR_COMPROBAR_PERTENENCIA, HERR_COMPROBAR_ALINEACION,
+                HERR_COMPROBAR_EQUIDISTANCIA})
+    poner(boton_de_comprobacion(f, h), glifo_numero(numero_comprobacion(h), lado));
+  // The family buttons show their member's glyph, marked; the members keep theirs unmarked.
+  if (f.B_comp_1) poner(f.B_comp_1, glifo_comprobacion_marcado(g_comprobacion_elegida));
+  poner(f.B_color_relleno, con_marca(glifo_numero(GLIFO_COLOR_RELLENO, lado)));
+  for (const familia_forma& x : kFormas)
+    poner(f.*x.boton, con_marca(glifo_numero(numero_forma(*x.elegida), lado)));
+  const miembro_color* abajo = nullptr;
+  for (const miembro_color& m : kColores)
+    if (f.*m.boton && (f.*m.boton)->Down()) {
+      abajo = &m;
+      break;
+    }
+  // None down: the dialog's colour, which the glyph bitmap holds.
+  if (!abajo) pintar_mapa_glifo(f.color_paleta, lado);
+  poner(f.B_color, con_marca(abajo ? glifo_numero(abajo->numero, lado)
+                                   : QPixmap::fromImage(*g_mapa_glifo)));
 }
 
 void TForm1::MostrarPanelColor(int mostrar) {
@@ -503,7 +484,7 @@ void TForm1::B_colorMouseUp(BotonRapido* b, int, int, int) {
   if (!elegido) {
     glifo = QPixmap::fromImage(*g_mapa_glifo);
   } else if (elegido->r == COLOR_PARAMETRICO) {
-    glifo = glifo_parametrico();
+    glifo = glifo_en_uso(GLIFO_COLOR_PARAMETRICO);
   } else if (elegido->r == COLOR_RGB) {
     if (TimerPanelColor) TimerPanelColor->stop();
     MostrarPanelColor(0);
@@ -511,24 +492,18 @@ void TForm1::B_colorMouseUp(BotonRapido* b, int, int, int) {
     if (EjecutarDialogoColor(this, dialogo_color{uint32_t(color_paleta), true}, c)) {
       color_paleta = TColor(c);
       // A black square with the colour inside, the size the screen's glyphs have.
-      const int borde = g_mapa_glifo->width() >= 23 ? 3 : 2;
-      g_mapa_glifo->fill(Qt::black);
-      QPainter p(g_mapa_glifo.get());
-      p.fillRect(QRect(QPoint(borde, borde), QPoint(g_mapa_glifo->width() - borde - 1,
-                                                    g_mapa_glifo->height() - borde - 1)),
-                 qcolor_de(color_paleta));
-      p.end();
+      pintar_mapa_glifo(color_paleta, lado_glifo());
       glifo = QPixmap::fromImage(*g_mapa_glifo);
       // The dialog's colour is no palette button's: the next short press keeps it.
       abajo->FijarDown(false);
     } else {
       B_rojo->FijarDown(true);
       color_paleta = tcolor(255, 0, 0);
-      glifo = glifo_color(color_paleta);
+      glifo = glifo_en_uso(GLIFO_ROJO);
     }
   } else {
     color_paleta = tcolor(elegido->r, elegido->g, elegido->b);
-    glifo = glifo_color(color_paleta);
+    glifo = glifo_en_uso(elegido->numero);
   }
   B_color->setIcon(QIcon(con_marca(glifo)));
   if (TimerPanelColor) TimerPanelColor->stop();
@@ -580,7 +555,7 @@ void TForm1::B_edit_forma_MouseUp(BotonRapido* b, int, int, int) {
       break;
     }
   *f->elegida = elegida;
-  b->setIcon(QIcon(con_marca(glifo_forma(elegida))));
+  b->setIcon(QIcon(con_marca(glifo_en_uso(numero_forma(elegida)))));
   if (TimerPanelForma) TimerPanelForma->stop();
   for (const familia_forma& x : kFormas) MostrarPanelForma(0, x.familia);
   BotEditClick(b);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "platform/archivos_es.h"
 #include "tests/comun/ventana_prueba.h"
 
 namespace {
@@ -99,6 +100,45 @@ TEST_F(Inicio, CerrarPreguntaYUnCancelarLoDejaTodo) {
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(g_doc_actual, d);
   EXPECT_NE(d->primero, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Closing with a modified document whose save fails: Save As is offered, and once it is
+// cancelled the window stays with the document and its work, still modified, the file as it was.
+TEST_F(Inicio, UnGuardadoFallidoAlCerrarLoDejaTodo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string f = dir.path().toStdString() + "/f.ZLT";
+  punto(3, 4);
+  ASSERT_EQ(v->GuardarArchivoDocumento(f), 0);
+  d->ruta = f;
+  const auto antes = std::filesystem::file_size(f);
+  punto(5, 6);
+  d->modificado = 1;
+  std::vector<std::string> vistos;
+  fijar_respondedor_mensajes([&](const mensaje_mostrado& m) {
+    vistos.push_back(m.texto);
+    return int{RESPUESTA_SI};
+  });
+  int dialogos = 0;
+  fijar_respondedor_abrir([&](const dialogo_abrir&, std::string&) {
+    ++dialogos;
+    return 0;
+  });
+  fijar_fallo_escritura({.en_byte = 0});
+  EXPECT_FALSE(v->close());
+  fijar_fallo_escritura({});
+  EXPECT_EQ(vistos, std::vector<std::string>{"Guardar los cambios realizados al documento"});
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(g_doc_actual, d);
+  EXPECT_EQ(contar_elementos(d->primero), 2);
+  EXPECT_EQ(d->modificado, 1);
+  EXPECT_EQ(std::filesystem::file_size(f), antes);
+  d->modificado = 0;
 }
 
 }  // namespace

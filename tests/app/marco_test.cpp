@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
@@ -228,6 +231,63 @@ TEST_F(Marco, LosBotonesDeOrdenHacenLoDeSuMenu) {
   v->B_pasopaso->Click();
   EXPECT_EQ(vistos, std::vector<std::string>{"No hay elementos visibles"});
   EXPECT_FALSE(v->B_pasopaso->Down());
+}
+
+}  // namespace
+
+namespace {
+
+// The corner marks go on the family buttons' copies: the palette member showing the same glyph
+// stays unmarked, in both sets, and B_color follows the set's size.
+TEST_F(CambioPantalla, LasMarcasEnUnaCopiaDelGlifo) {
+  for (int ancho : {1280, 800}) {
+    SCOPED_TRACE(ancho);
+    fijar_tamano_pantalla_prueba(QSize(ancho, 900));
+    QApplication::processEvents();
+    const int lado = ancho >= 1000 ? 23 : 18;
+    auto glifo = [lado](BotonRapido* b) { return b->icon().pixmap(lado, lado).toImage(); };
+    const QColor lima(0, 255, 0), marino(0, 0, 128);
+    EXPECT_EQ(glifo(v->B_comp_1).pixelColor(lado - 3, lado - 3), lima);
+    EXPECT_NE(glifo(v->B_comp_par).pixelColor(lado - 3, lado - 3), lima);
+    EXPECT_EQ(glifo(v->B_color).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(glifo(v->B_rojo).pixelColor(lado - 2, lado - 2), QColor(0, 0, 0));
+    EXPECT_EQ(glifo(v->B_color).pixelColor(lado / 2, lado / 2), QColor(255, 0, 0));
+    EXPECT_EQ(glifo(v->B_edit_forma_linea).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_NE(glifo(v->B_edit_linor).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(glifo(v->B_color_relleno).pixelColor(lado - 2, lado - 2), marino);
+    EXPECT_EQ(v->B_color->iconSize(), QSize(lado, lado));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A move to another screen is a display change: the window hears of it, each time its native
+// window is made anew too (full screen remakes it); a screen of the same size changes nothing.
+TEST_F(CambioPantalla, MoverseAOtraPantallaAvisa) {
+  fijar_tamano_pantalla_prueba({});
+  v->showNormal();
+  QApplication::processEvents();
+  QObject oyente;
+  int avisos = 0;
+  al_cambiar_pantalla(&oyente, [&] { ++avisos; });
+  QScreen* s = QGuiApplication::primaryScreen();
+  ASSERT_TRUE(v->windowHandle());
+  const QRect antes = v->geometry();
+  const int ancho = v->Dibujo().Ancho();
+  emit v->windowHandle()->screenChanged(s);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(v->geometry(), antes);
+  EXPECT_EQ(v->Dibujo().Ancho(), ancho);
+  v->PantallaComClick();
+  v->PantallaComClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(v->windowHandle());
+  avisos = 0;
+  emit v->windowHandle()->screenChanged(s);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(tamano_pantalla(), s->size());
 }
 
 }  // namespace

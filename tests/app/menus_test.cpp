@@ -9,8 +9,14 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
+#include <map>
+#include <set>
 
+#include "model/idioma.h"
 #include "model/textos_fijos.h"
+#include "platform/archivos_es.h"
+#include "tests/comun/carpeta_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 #include "view/deteccion.h"
 
@@ -207,6 +213,67 @@ TEST_F(Menus, LasBarrasIdaYVuelta) {
   EXPECT_EQ(v->ver_barra_estado, 0);
   v->BarrEst1Click();
   EXPECT_TRUE(v->StatusBar1->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The Documento menu's columns start at its 26th and 51st entries, wherever the documents
+// closed so far leave the rest.
+TEST_F(Menus, CuarentaYCuatroDocumentosPartenElMenuEnSusEntradas26Y51) {
+  while (contar_lista(g_documentos) < 44) v->CrearDocumento(1);
+  auto saltos = [this] {
+    QMetaObject::invokeMethod(v->M_documento->Widget(), "aboutToShow");
+    std::vector<int> r;
+    const QList<QAction*> acciones = v->M_documento->Widget()->actions();
+    for (ElementoMenu* e : v->items_documento)
+      if (e->SaltoColumna()) r.push_back(int(acciones.indexOf(e->Accion())));
+    return r;
+  };
+  EXPECT_EQ(saltos(), (std::vector<int>{26, 51}));
+  // With one fewer, the 44th document's entry moves up and no third column starts.
+  v->ActivarDocumento(g_documentos[2], 0);
+  ASSERT_EQ(v->CerrarDocumentoActual(1), 1);
+  EXPECT_EQ(saltos(), (std::vector<int>{26}));
+  v->CrearDocumento(1);
+  EXPECT_EQ(saltos(), (std::vector<int>{26, 51}));
+}
+
+// With English loaded, no item of the menus and no button of the bars shows a Spanish text that
+// a language id gives in English.
+TEST_F(Menus, ConElInglesNingunTextoSeQuedaEnEspanol) {
+  auto textos = [](const char* nombre) {
+    std::map<int, std::string> r;
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(leer_archivo_entero(carpeta_programa_de_prueba() + "languages/" + nombre + ".lng",
+                                  bytes),
+              1);
+    const std::string_view b(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const texto_de_idioma& t : textos_de_idioma(b)) r[t.id] = t.texto;
+    return r;
+  };
+  const std::map<int, std::string> en = textos("English"), es = textos("Español");
+  std::set<std::string> espanoles;
+  for (const auto& [id, t] : es)
+    if (auto i = en.find(id); i != en.end() && i->second != t && !t.empty()) espanoles.insert(t);
+  ASSERT_GT(espanoles.size(), 100u);
+  ASSERT_EQ(v->CargarIdioma("English"), 1);
+  v->M_documentoClick();
+  QMetaObject::invokeMethod(v->M_abrir_recientes->Widget(), "aboutToShow");
+  int vistos = 0;
+  auto comprobar = [&](const QObject* o, QString texto) {
+    texto = texto.section('\t', 0, 0);
+    if (o->objectName().isEmpty() || texto.isEmpty()) return;
+    ++vistos;
+    EXPECT_FALSE(espanoles.count(texto.toStdString()))
+        << o->objectName().toStdString() << ": " << texto.toStdString();
+  };
+  for (const QAction* a : v->findChildren<QAction*>())
+    if (!a->isSeparator() && !a->menu()) comprobar(a, a->text());
+  for (const QMenu* m : v->findChildren<QMenu*>()) comprobar(m, m->title());
+  for (const QToolButton* b : v->findChildren<QToolButton*>()) comprobar(b, b->toolTip());
+  EXPECT_GT(vistos, 120);
 }
 
 }  // namespace

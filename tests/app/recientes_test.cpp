@@ -301,3 +301,21 @@ TEST_F(Recientes, HostileRegistryValuesAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real way out and back in: closing the window writes the list and the folder, and the next
+// start-up reads them while it prepares the menus.
+TEST_F(Recientes, ClosingAndStartingAgainKeepTheListAndTheFolder) {
+  v->AnadirArchivoReciente("/tmp/a.ZLT");
+  v->AnadirArchivoReciente("/tmp/b.ZLT");
+  ASSERT_EQ(chdir(raiz.c_str()), 0);
+  EXPECT_TRUE(v->close());
+  v.reset();
+  ASSERT_EQ(chdir("/"), 0);
+  v = std::make_unique<TForm1>();
+  EXPECT_EQ(v->archivos_recientes, (lista{"/tmp/b.ZLT", "/tmp/a.ZLT"}));
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(raiz));
+}
+
+}  // namespace
