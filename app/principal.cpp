@@ -25,6 +25,8 @@
 #include "view/vista.h"
 #include "windows/animac.h"
 #include "windows/calc.h"
+#include "windows/vlista.h"
+#include "windows/vlistadoc.h"
 
 TForm1* Form1 = nullptr;
 std::string g_linea_comandos;
@@ -65,6 +67,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   g_bitmap_insertado = bitmap_insertado_.get();
   V_calc = std::make_unique<TV_calc>();
   V_animac = std::make_unique<TV_animac>(this);
+  V_lista = std::make_unique<TV_lista>(this);
+  V_listadoc = std::make_unique<TV_listadoc>(this);
   ObtenerCarpetaPrograma();
   ComponerRutaOpciones();
   cliente_ = new AreaCliente(this);

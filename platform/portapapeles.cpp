@@ -26,3 +26,7 @@ int portapapeles_tiene_bitmap() {
 }
 
 void fijar_respondedor_portapapeles(std::function<int()> r) { respondedor() = std::move(r); }
+
+void portapapeles_poner_texto(const std::string& texto) {
+  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
+}

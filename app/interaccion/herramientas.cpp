@@ -21,12 +21,14 @@
 #include "model/evaluador.h"
 #include "model/fabrica.h"
 #include "platform/boton_rapido.h"
+#include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menu_emergente.h"
 #include "view/deteccion.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
 #include "windows/animac.h"
+#include "windows/vlista.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -459,5 +461,5 @@ void TForm1::B_listaClick() {
   if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
   Redibujar();
-  // The construction list opens here once it exists.
+  if (V_lista) EjecutarModal(V_lista.get());
 }
