@@ -19,6 +19,7 @@
 #include "platform/dialogos.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/menus.h"
+#include "platform/pantalla.h"
 #include "platform/portapapeles.h"
 #include "view/dibujo.h"
 #include "view/fuentes.h"
@@ -206,12 +207,18 @@ void TV_lista::resizeEvent(QResizeEvent* e) {
     x += 26;
   }
   B_OK->setGeometry(std::max(x + 2, w - 52), y, 50, 24);
-  if (!acoplando_ && e->spontaneous() && isVisible()) movido = true;
+  AnotarMovimiento();
 }
 
 void TV_lista::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
-  if (!acoplando_ && e->spontaneous() && isVisible()) movido = true;
+  AnotarMovimiento();
+}
+
+// Our docking moves the window too, and its notices may come late: only a place or size
+// other than the docked one is the user's.
+void TV_lista::AnotarMovimiento() {
+  if (!acoplando_ && isVisible() && !acoplada_.isNull() && geometry() != acoplada_) movido = true;
 }
 
 void TV_lista::Acoplar() {
@@ -227,8 +234,15 @@ void TV_lista::Acoplar() {
   const int alto = std::max(abajo - arriba, ALTO);
   const int derecha = origen.x() + (c ? c->width() : f.width()) -
                       (f.Panel_bv && f.Panel_bv->isVisible() ? f.Panel_bv->width() : 0);
-  setGeometry(derecha - width(), arriba, width(), alto);
-  ajustar_a_pantalla(this);
+  // The frame's right edge meets the plane's; the client rectangle is what we can set.
+  const int margen = frameGeometry().right() - geometry().right();
+  QRect r(derecha - margen - width(), arriba, width(), alto);
+  // Kept on the screen.
+  const QSize p = tamano_pantalla();
+  r.moveLeft(std::max(0, std::min(r.left(), p.width() - r.width())));
+  r.moveTop(std::max(0, std::min(r.top(), p.height() - r.height())));
+  setGeometry(r);
+  acoplada_ = geometry();
   acoplando_ = false;
 }
 

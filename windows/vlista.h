@@ -4,6 +4,7 @@
 #define ZOLT_WINDOWS_VLISTA_H
 
 #include <QDialog>
+#include <QRect>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class TV_lista : public QDialog {
 
  private:
   void Acoplar();
+  void AnotarMovimiento();
+  QRect acoplada_;
   void ElegirFila(int fila);
   // The chosen line's element becomes the selected one.
   void FilaActualCambiada(int fila);
