@@ -72,7 +72,7 @@ void BM_Apertura(benchmark::State& s) {
   escena e(int(s.range(0)));
   comprobar(e, 0);
   for (auto _ : s) {
-    evaluar_y_dibujar(e.superficie, nullptr, 0);
+    evaluar_lista(e.d.doc->primero, nullptr);
     const std::vector<elem*> pasos = listar_visibles(e.d.doc->primero);
     dibujar_paso(e.superficie, pasos.front(), pasos.size() == 1);
   }

@@ -75,7 +75,7 @@ void TPaP::showEvent(QShowEvent* e) {
 void TPaP::FormShow() {
   cerrado_ = false;
   // Evaluated once: every step then only draws up to its element.
-  if (Form1) evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
+  if (g_doc_actual) evaluar_lista(g_doc_actual->primero, nullptr);
   pasos = listar_visibles(g_doc_actual ? g_doc_actual->primero : nullptr);
   {
     const QSignalBlocker b(TB);
