@@ -24,15 +24,13 @@
 
 namespace {
 
-void nombrar(elem* e, const char* t) {
-  auto* n = reservar_nombre();
-  n->texto = t;
-  e->etiqueta = n;
-}
 
 TEST(TextosLista, PadresYElementoEnCadaTipo) {
   fabrica_de_prueba f;
   todos_los_tipos t(f);
+  auto nombrar = [&](elem* e, const char* texto) {
+    static_cast<nombre*>(f.crear(TIPO_NOMBRE, e))->texto = texto;
+  };
   nombrar(t.a, "A=");
   nombrar(t.b, "B");
   nombrar(t.c, "C");
