@@ -367,6 +367,11 @@ void TV_lista::M_copiarClick() { portapapeles_poner_texto(TextoLista()); }
 
 void TV_lista::done(int r) {
   QDialog::done(r);
+  // The lines name elements that may go while the window is closed.
+  ignorar_fila_ = true;
+  ListBox1->clear();
+  ignorar_fila_ = false;
+  filas.clear();
   if (r == QDialog::Accepted) return;
   if (elemento_elegido) elemento_elegido->seleccionado = 0;
   elemento_elegido = nullptr;
