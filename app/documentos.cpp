@@ -31,6 +31,7 @@
 #include "view/dibujo.h"
 #include "view/vista.h"
 #include "windows/animac.h"
+#include "windows/vlistadoc.h"
 
 int g_contador_documentos = 0;
 
@@ -482,7 +483,12 @@ void TForm1::M_documentoClick() {
   }
 }
 
-void TForm1::M_listadocClick() { SeleccionarHerramienta(HERR_MOVER, Sel); }
+void TForm1::M_listadocClick() {
+  SeleccionarHerramienta(HERR_MOVER, Sel);
+  if (!V_listadoc) return;
+  centrar_sobre(V_listadoc.get(), this);
+  EjecutarModal(V_listadoc.get());
+}
 
 void TForm1::ActualizarTitulo() {
   QString t = "ZOLT";

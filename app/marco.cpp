@@ -31,6 +31,7 @@
 #include "windows/Acerca.h"
 #include "windows/MuevePan.h"
 #include "windows/animac.h"
+#include "windows/pasopaso.h"
 
 namespace {
 
@@ -187,10 +188,15 @@ void TForm1::M_PasoaPasoClick() {
     MostrarMensaje(this, texto_mensaje(1010), "ZOLT", ICONO_INFORMACION);
     return;
   }
+  ver_calculadora = 0;
+  if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
-  dibujar_construccion(Dibujo(), nullptr);
-  update();
-  // The replay bar comes with its window.
+  TPaP barra(this);
+  const int estado = StatusBar1 && StatusBar1->isVisible() ? StatusBar1->height() : 0;
+  barra.move(std::max(x() + (width() - barra.width()) / 2, x() + 8),
+             y() + height() - barra.height() - estado);
+  ajustar_a_pantalla(&barra);
+  EjecutarModal(&barra);
 }
 
 void TForm1::Salir1Click() { close(); }

@@ -28,6 +28,8 @@
 #include "view/vista.h"
 #include "windows/animac.h"
 #include "windows/calc.h"
+#include "windows/vlista.h"
+#include "windows/vlistadoc.h"
 
 TForm1* Form1 = nullptr;
 std::string g_linea_comandos;
@@ -105,6 +107,8 @@ void TForm1::CrearRecursos() {
   menu_candidatos = std::make_unique<MenuEmergente>();
   moviendo_plano = 0;
   VaciarPortapapeles();
+  V_lista = std::make_unique<TV_lista>(this);
+  V_listadoc = std::make_unique<TV_listadoc>(this);
   ObtenerCarpetaPrograma();
   ComponerRutaOpciones();
   ConectarEnganches();

@@ -21,6 +21,8 @@ class ElementoMenu;
 class Menu;
 class TV_animac;
 class TV_calc;
+class TV_lista;
+class TV_listadoc;
 class escritor_binario;
 class lector_binario;
 struct estado_lectura;
@@ -348,6 +350,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   // The calculator bar and the animation bar, made once with the window.
   std::unique_ptr<TV_calc> V_calc;
   std::unique_ptr<TV_animac> V_animac;
+  // The construction list and the documents list, made once with the window, shown modally.
+  std::unique_ptr<TV_lista> V_lista;
+  std::unique_ptr<TV_listadoc> V_listadoc;
   BotonRapido* B_anim = nullptr;
   // The macro button: opens the macro manager.
   BotonRapido* B_MacCon = nullptr;

@@ -181,6 +181,8 @@ void marcar_dependientes_en(elem* e, campo_marca campo) {
   e->*campo = guardado;
 }
 
+}  // namespace
+
 // Removes every record of the set from the document in one pass: unlinks, drops them from the
 // trace and animation lists, clears every reference the remaining elements keep to them, and
 // frees them. Nothing left in the document points at a freed record.
@@ -264,6 +266,8 @@ void eliminar_conjunto(Documento_zolt* d, const std::vector<elem*>& borrar) {
   limpiar_tras_eliminacion();
 }
 
+namespace {
+
 std::vector<elem*> marcados_de(elem* cabeza) {
   std::vector<elem*> v;
   for (elem* x = cabeza; x; x = x->siguiente)
@@ -331,6 +335,13 @@ void limpiar_tras_eliminacion() {
 void eliminar_elemento(elem* e) {
   if (!e || !g_doc_actual) return;
   eliminar_conjunto(g_doc_actual, {e});
+}
+
+void eliminar_tras(Documento_zolt* d, elem* ultimo) {
+  if (!d || !ultimo) return;
+  std::vector<elem*> borrar;
+  for (elem* x = ultimo->siguiente; x; x = x->siguiente) borrar.push_back(x);
+  eliminar_conjunto(d, borrar);
 }
 
 void eliminar_con_dependientes(elem* e) {

@@ -111,6 +111,12 @@ class registros_vivos {
 // picked inputs, the candidates, the calculator's operands and edited element, and through
 // g_tras_eliminacion the windows' own) that names a record no longer in a list.
 void limpiar_tras_eliminacion();
+// Removes every record of the set from d in one pass: unlinks them, drops them from the trace
+// and animation lists, clears every reference left to them (a colour source cut goes to
+// scheme 0) and frees them; then limpiar_tras_eliminacion.
+void eliminar_conjunto(Documento_zolt* d, const std::vector<elem*>& borrar);
+// Everything after `ultimo` in d's list, in one pass; `ultimo` becomes the tail.
+void eliminar_tras(Documento_zolt* d, elem* ultimo);
 int estan_ligados(const elem* punto, const elem* circ);
 int es_primer_padre(const elem* e, const elem* otro);
 

@@ -131,6 +131,13 @@ elem* buscar_visible_n(int n) {
   return nullptr;
 }
 
+std::vector<elem*> listar_visibles(elem* cabeza) {
+  std::vector<elem*> v;
+  for (elem* x = cabeza; x; x = x->siguiente)
+    if (es_mostrado_por_reproduccion(x)) v.push_back(x);
+  return v;
+}
+
 void intercambiar_con_copia(Documento_zolt* d) {
   std::swap(d->modificado, d->copia_modificado);
   std::swap(d->primero, d->copia_primero);

@@ -227,6 +227,8 @@ elem* buscar_siguiente_visible(elem* e);
 elem* buscar_anterior_visible(elem* e);
 int contar_visibles();
 elem* buscar_visible_n(int n);
+// The elements the replay shows, in list order: its steps, step k at index k - 1.
+std::vector<elem*> listar_visibles(elem* cabeza);
 
 // --- Undo ---
 // Swaps the live list, traces, animations and modified flag with the undo copy.

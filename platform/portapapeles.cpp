@@ -62,3 +62,7 @@ int leer_bitmap_portapapeles(TBitmap& b) {
 void poner_imagen_portapapeles(const QImage& img) {
   if (QClipboard* c = QGuiApplication::clipboard()) c->setImage(img);
 }
+
+void portapapeles_poner_texto(const std::string& texto) {
+  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
+}

@@ -3,6 +3,7 @@
 #define ZOLT_PLATFORM_PORTAPAPELES_H
 
 #include <functional>
+#include <string>
 
 // 1 when the system clipboard holds a bitmap that can be read, 0 otherwise.
 int portapapeles_tiene_bitmap();
@@ -19,5 +20,7 @@ int bitmap_de_imagen(const QImage& img, TBitmap& b);
 int leer_bitmap_portapapeles(TBitmap& b);
 // A picture onto the system clipboard.
 void poner_imagen_portapapeles(const QImage& img);
+// Puts the text (UTF-8) on the system clipboard, in place of what it held.
+void portapapeles_poner_texto(const std::string& texto);
 
 #endif

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "model/calculo.h"
 #include "model/documento.h"
@@ -216,4 +217,75 @@ int hay_linea_no_vacia(const std::vector<std::string>& lineas) {
   for (const std::string& l : lineas)
     if (!recortar(l).empty()) return 1;
   return 0;
+}
+
+std::string texto_elemento_lista(const elem* e) {
+  if (!e) return {};
+  const std::string tipo = texto_nombre_tipo(e->tipo);
+  if (e->tipo == TIPO_REPRESENTACION_FUNCION && e->padre1 && e->padre1->tipo == TIPO_FUNCION)
+    return tipo + " " + texto_funcion(static_cast<const funcion*>(e->padre1));
+  if (!e->etiqueta) return tipo;
+  return tipo + " " + texto_sin_igual(e->etiqueta->texto);
+}
+
+namespace {
+
+std::string nombre_en_lista(const elem* e, bool sin_igual) {
+  if (!e->etiqueta) return "_";
+  return sin_igual ? texto_sin_igual(e->etiqueta->texto) : e->etiqueta->texto;
+}
+
+// A count read from a file is kept within its array.
+template <typename V>
+std::string nombres_de(const V& v, int64_t n, bool sin_igual) {
+  std::string r;
+  const auto hasta = static_cast<size_t>(std::clamp<int64_t>(n, 0, int64_t(std::size(v))));
+  for (size_t i = 0; i < hasta; ++i) {
+    if (!v[i]) continue;
+    if (!r.empty()) r += ",";
+    r += nombre_en_lista(v[i], sin_igual);
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string texto_padres_lista(const elem* e) {
+  if (!e) return {};
+  switch (e->tipo) {
+    case TIPO_POLIGONO: {
+      const auto* p = static_cast<const poligono*>(e);
+      std::vector<const elem*> vertices;
+      const auto n = static_cast<size_t>(
+          std::clamp<int64_t>(p->num_vertices, 0, int64_t(p->lados.size())));
+      for (size_t i = 0; i < n; ++i) vertices.push_back(p->lados[i].padre1);
+      return nombres_de(vertices, int64_t(vertices.size()), false);
+    }
+    case TIPO_CALCULO:
+    case TIPO_FUNCION: {
+      const auto* f = static_cast<const funcion*>(e);
+      return nombres_de(f->operandos, f->num_operandos, true);
+    }
+    case TIPO_TABLA: {
+      const auto* t = static_cast<const tabla*>(e);
+      return nombres_de(t->columnas, t->num_columnas, true);
+    }
+    case TIPO_TEXTO: {
+      const auto* t = static_cast<const texto*>(e);
+      if (t->lineas.empty()) return "_";
+      return t->lineas.size() > 1 ? t->lineas[0] + "..." : t->lineas[0];
+    }
+    case TIPO_CONICA_CINCO_PUNTOS: {
+      const auto* c = static_cast<const conica*>(e);
+      return nombres_de(c->puntos, int64_t(c->puntos.size()), false);
+    }
+    case TIPO_BOTON_OCULTAR_VER: {
+      const auto* b = static_cast<const boton*>(e);
+      return nombres_de(b->elementos, b->num_elementos, true);
+    }
+    default: {
+      const elem* padres[] = {e->padre1, e->padre2, e->padre3};
+      return nombres_de(padres, 3, false);
+    }
+  }
 }

@@ -34,4 +34,12 @@ std::string recortar(const std::string& t);
 // The text with one blank before and after it (the padding of messages and button faces).
 std::string entre_blancos(const std::string& t);
 
+// --- The construction list and the replay bar ---
+
+// The type name and a blank, then the graphed function's text for a function graph, else the
+// label's text without "="; with no label, the type name alone.
+std::string texto_elemento_lista(const elem* e);
+// The names of the elements that define e, joined by "," ("_" for one without a label).
+std::string texto_padres_lista(const elem* e);
+
 #endif

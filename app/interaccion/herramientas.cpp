@@ -30,6 +30,7 @@
 #include "windows/animac.h"
 #include "windows/MACROS.h"
 #include "windows/puncoord.h"
+#include "windows/vlista.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -479,5 +480,5 @@ void TForm1::B_listaClick() {
   if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
   Redibujar();
-  // The construction list opens here once it exists.
+  if (V_lista) EjecutarModal(V_lista.get());
 }
