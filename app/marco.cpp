@@ -453,6 +453,9 @@ void TForm1::DisponerBotones() {
       {B_comp_3pa, 20, {2, 86, 28, 28}, {2, 68, 22, 22}},
       {B_comp_eq, 16, {2, 114, 28, 28}, {2, 90, 22, 22}},
       {Panel_color, 0, {28, 107, 257, 60}, {28, 107, 211, 50}},
+      {B_N_calcular, 10, {542, 3, 28, 28}, {424, 3, 22, 22}},
+      {B_N_parametro, 49, {730, 3, 28, 28}, {574, 3, 22, 22}},
+      {B_N_funcion, 45, {758, 3, 28, 28}, {596, 3, 22, 22}},
   };
   for (const puesto_control& p : puestos) {
     if (!p.control) continue;

@@ -63,7 +63,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre) {
   fijar_limites_plano();
   bitmap_insertado_ = std::make_unique<TBitmap>();
   g_bitmap_insertado = bitmap_insertado_.get();
-  V_calc = std::make_unique<TV_calc>();
+  V_calc = std::make_unique<TV_calc>(this);
   V_animac = std::make_unique<TV_animac>(this);
   ObtenerCarpetaPrograma();
   ComponerRutaOpciones();

@@ -342,6 +342,8 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::unique_ptr<TV_calc> V_calc;
   std::unique_ptr<TV_animac> V_animac;
   BotonRapido* B_anim = nullptr;
+  // The calculator tools' buttons.
+  BotonRapido *B_N_calcular = nullptr, *B_N_parametro = nullptr, *B_N_funcion = nullptr;
 
   // The client area under the menu bar: the plane, with the bars over it.
   AreaCliente* Cliente() const { return cliente_; }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "model/calculo.h"
+#include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/geometria.h"
 #include "model/unidades.h"
@@ -228,4 +230,19 @@ int32_t tipo_medida(const elem* e) {
 void actualizar_tipos_medida(elem* primero) {
   for (elem* e = primero; e; e = e->siguiente)
     if (clase_de(e) == CLASE_NUMERO) e->medida = tipo_medida(e);
+}
+
+void actualizar_medida_calculo_y_dependientes(elem* calculo) {
+  if (!calculo || calculo->tipo != TIPO_CALCULO) return;
+  calculo->medida = tipo_medida(calculo);
+  std::unordered_set<const elem*> afectados{calculo};
+  for (elem* e = calculo->siguiente; e; e = e->siguiente) {
+    bool depende = false;
+    para_cada_referencia(e, [&](elem* r) {
+      if (afectados.count(r)) depende = true;
+    });
+    if (!depende) continue;
+    afectados.insert(e);
+    if (e->tipo == TIPO_CALCULO) e->medida = tipo_medida(e);
+  }
 }

@@ -44,5 +44,9 @@ int tomar_operandos_calculadora(const funcion* f);
 int32_t tipo_medida(const elem* e);
 // Sets elem::medida of every number from the given element to the end of its list.
 void actualizar_tipos_medida(elem* primero);
+// After a calculation was made again: its measure kind from its unit, then, in list order,
+// that of every later calculation depending on it (through any chain of references). Other
+// numbers keep the kind they have.
+void actualizar_medida_calculo_y_dependientes(elem* calculo);
 
 #endif

@@ -278,6 +278,22 @@ QPixmap glifo_herramienta(int h) {
       p.setBrush(QColor(0, 140, 0));
       p.drawPolygon(QPolygonF({{4, 18}, {10, 10}, {15, 15}, {17, 13}, {20, 18}}));
       break;
+    case HERR_CALCULAR:
+    case HERR_FUNCION: {
+      QFont f("Sans", h == HERR_FUNCION ? 8 : 10);
+      f.setBold(true);
+      f.setItalic(h == HERR_FUNCION);
+      p.setFont(f);
+      p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, h == HERR_FUNCION ? "f(x)" : "+=");
+      break;
+    }
+    case HERR_PARAMETRO:
+      // A slider: its track and its knob.
+      p.drawLine(QPointF(3, 14), QPointF(21, 14));
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(QColor(192, 192, 192));
+      p.drawRect(QRectF(12, 8, 5, 12));
+      break;
     default: break;
   }
   p.end();

@@ -27,6 +27,7 @@
 #include "view/dibujo.h"
 #include "view/vista.h"
 #include "windows/animac.h"
+#include "windows/calc.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -88,6 +89,9 @@ void TForm1::IniciarInteraccion() {
       {&B_puncoord, HERR_PUNTO_CON_COORDENADAS, &TForm1::B_puncoordClick, 636, 3, 28, false},
       {&B_N_cuadricula, HERR_CUADRICULA, &TForm1::B_N_cuadriculaClick, 692, 3, 28, false},
       {&B_N_rep_fun, HERR_REPRESENTAR_FUNCION, &TForm1::B_N_rep_funClick, 786, 3, 28, false},
+      {&B_N_calcular, HERR_CALCULAR, &TForm1::CalcularClick, 542, 3, 28, false},
+      {&B_N_parametro, HERR_PARAMETRO, &TForm1::B_N_parametroClick, 730, 3, 28, false},
+      {&B_N_funcion, HERR_FUNCION, &TForm1::B_N_funcionClick, 758, 3, 28, false},
       {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick, 56, 33, 28, false},
       {&B_Punto_Inter, HERR_INTERSECCION, &TForm1::B_Punto_InterClick, 84, 33, 28, false},
       {&B_Segmento, HERR_SEGMENTO, &TForm1::B_SegmentoClick, 112, 33, 28, false},
@@ -246,7 +250,7 @@ void anotar_puntero(int x, int y) {
 void TForm1::SeleccionarHerramienta(int h, BotonRapido* boton) {
   if (h < 0 || h >= NUM_HERRAMIENTAS) return;
   if (h != HERR_BOTON_OCULTAR_VER) seleccionar_todo(0);
-  if (h != HERR_CALCULAR && h != HERR_PARAMETRO && h != HERR_FUNCION) ver_calculadora = 0;
+  if (h != HERR_CALCULAR && h != HERR_PARAMETRO && h != HERR_FUNCION && V_calc) V_calc->hide();
   if (h != HERR_ANIMACION && V_animac) V_animac->hide();
   if (h != HERR_MACRO) macro_elegida = nullptr;
   const int anterior = herramienta;
@@ -303,7 +307,7 @@ void TForm1::ReiniciarEntradas() {
 void TForm1::RepresentarPuntos(elem*) {
   dibujar_construccion(Dibujo(), nullptr);
   update();
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   MostrarMensajeEstado(texto_herramienta(HERR_REPRESENTAR_PUNTOS), 0);
   // The point-by-coordinates window opens here once it exists.
   SeleccionarHerramienta(HERR_MOVER, Sel);
@@ -371,17 +375,16 @@ void TForm1::B_N_cuadriculaClick() { SeleccionarHerramienta(HERR_CUADRICULA, B_N
 namespace {
 
 // The calculator tools hand the bar no element: it makes a new one.
-void mostrar_calculadora(TForm1& f, int h) {
-  f.SeleccionarHerramienta(h, nullptr);
-  f.elemento_editado_calculadora = nullptr;
-  f.ver_calculadora = 1;
+void mostrar_calculadora(TForm1& f, int h, BotonRapido* boton) {
+  f.SeleccionarHerramienta(h, boton);
+  if (f.V_calc) f.V_calc->Mostrar(nullptr);
 }
 
 }  // namespace
 
-void TForm1::CalcularClick() { mostrar_calculadora(*this, HERR_CALCULAR); }
-void TForm1::B_N_parametroClick() { mostrar_calculadora(*this, HERR_PARAMETRO); }
-void TForm1::B_N_funcionClick() { mostrar_calculadora(*this, HERR_FUNCION); }
+void TForm1::CalcularClick() { mostrar_calculadora(*this, HERR_CALCULAR, B_N_calcular); }
+void TForm1::B_N_parametroClick() { mostrar_calculadora(*this, HERR_PARAMETRO, B_N_parametro); }
+void TForm1::B_N_funcionClick() { mostrar_calculadora(*this, HERR_FUNCION, B_N_funcion); }
 void TForm1::B_N_rep_funClick() { SeleccionarHerramienta(HERR_REPRESENTAR_FUNCION, B_N_rep_fun); }
 
 void TForm1::B_redefpunClick() {
@@ -440,7 +443,7 @@ void TForm1::B_inbitmapClick() {
 
 void TForm1::B_MacConClick() {
   if (V_animac) V_animac->hide();
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   if (herramienta != HERR_MACRO_INICIALES && herramienta != HERR_MACRO_FINALES) {
     herramienta = HERR_MACRO;
     if (B_vernover) {
@@ -455,7 +458,7 @@ void TForm1::B_MacConClick() {
 }
 
 void TForm1::B_listaClick() {
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
   Redibujar();
