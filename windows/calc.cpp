@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
@@ -69,6 +71,21 @@ std::string texto_etiqueta_funcion(const funcion* f) {
   return "f(" + variable_funcion(f) + ")=" + texto_expresion(f);
 }
 
+// x is e, or e is among x's ancestors through parents and operands (colour sources apart).
+bool construido_sobre(const elem* x, const elem* e) {
+  std::unordered_set<const elem*> vistos;
+  std::vector<const elem*> pendientes{x};
+  while (!pendientes.empty()) {
+    const elem* y = pendientes.back();
+    pendientes.pop_back();
+    if (y == e) return true;
+    para_cada_referencia(y, [&](elem* r) {
+      if (r && vistos.insert(r).second) pendientes.push_back(r);
+    });
+  }
+  return false;
+}
+
 }  // namespace
 
 TV_calc::TV_calc(TForm1* dueno)
@@ -98,8 +115,10 @@ TV_calc::TV_calc(TForm1* dueno)
   Ed_expr->setStyleSheet("QLineEdit { background: black; color: white; }");
   connect(Ed_expr, &QLineEdit::textChanged, this, [this] { Ed_exprChange(); });
   connect(Ed_expr, &QLineEdit::textEdited, this, [this] {
-    // Typing never lengthens a text past the limit, nor past a longer stored one.
-    Ed_expr->setMaxLength(std::max<int>(LIMITE_EXPRESION, int(Ed_expr->text().size())));
+    // Typing never lengthens a text past the limit, nor past a longer stored one. Setting the
+    // limit resets the box's undo, so only a change sets it.
+    const int limite = std::max<int>(LIMITE_EXPRESION, int(Ed_expr->text().size()));
+    if (Ed_expr->maxLength() != limite) Ed_expr->setMaxLength(limite);
   });
   connect(Ed_expr, &QLineEdit::returnPressed, this, [this] { B_exeClick(); });
 
@@ -198,7 +217,8 @@ void TV_calc::Mostrar(elem* editado) {
 }
 
 void TV_calc::FijarTextoExpresion(const QString& texto, int cursor) {
-  Ed_expr->setMaxLength(std::max<int>(LIMITE_EXPRESION, int(texto.size())));
+  const int limite = std::max<int>(LIMITE_EXPRESION, int(texto.size()));
+  if (Ed_expr->maxLength() != limite) Ed_expr->setMaxLength(limite);
   Ed_expr->setText(texto);
   Ed_expr->setCursorPosition(cursor);
 }
@@ -250,7 +270,11 @@ void TV_calc::B_CClick() {
   FijarTextoExpresion(QString(), 0);
   Ed_result->clear();
   Ed_expr->setFocus();
-  if (dueno_) dueno_->Redibujar();
+  // The operands' letter tags go.
+  if (dueno_) {
+    dibujar_construccion(dueno_->Dibujo(), nullptr);
+    dueno_->update();
+  }
 }
 
 void TV_calc::B_tipfunClick() {
@@ -314,7 +338,10 @@ void TV_calc::FormShow() {
     AplicarTipoFuncion();
   }
   tomar_operandos_calculadora(fn);
-  if (dueno_) dueno_->Redibujar();
+  if (dueno_) {
+    dibujar_construccion(dueno_->Dibujo(), nullptr);
+    dueno_->update();
+  }
   const QString t = QString::fromStdString(fn->expresion);
   FijarTextoExpresion(t, int(t.size()));
   desmarcar_todo();
@@ -406,9 +433,9 @@ void TV_calc::SustituirEditado() {
   marcar_dependientes(viejo);
   // An operand built on the edited element would make the new one depend on itself.
   for (int i = 0, n = contar_lista(g_operandos_calculo); i < n; ++i)
-    if (g_operandos_calculo[size_t(i)]->marca) return Avisar(1018);
+    if (construido_sobre(g_operandos_calculo[size_t(i)], viejo)) return Avisar(1018);
   for (int i = 0, n = contar_lista(g_funciones_calculo); i < n; ++i)
-    if (g_funciones_calculo[size_t(i)]->marca) return Avisar(1018);
+    if (construido_sobre(g_funciones_calculo[size_t(i)], viejo)) return Avisar(1018);
   // One undo puts the old element back.
   dueno_->GuardarParaDeshacer();
   peticion_construccion* p = g_peticion_construccion;
@@ -548,7 +575,8 @@ void TV_calc::keyPressEvent(QKeyEvent* e) {
 void TV_calc::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow() && isVisible())
+  // A tool window shares its owner's activation: only its own counts.
+  if (QApplication::activeWindow() == this && isVisible())
     FormActivate();
   else
     FormDeactivate();
