@@ -104,6 +104,11 @@ TV_calc::TV_calc(TForm1* dueno)
   B_tipfun->setAutoDefault(false);
   B_tipfun->setFocusPolicy(Qt::TabFocus);
   connect(B_tipfun, &QPushButton::clicked, this, [this] { B_tipfunClick(); });
+  menu_tipo.Anadir("y=f(x)", FUNCION_Y_DE_X, false);
+  menu_tipo.Anadir("x=f(y)", FUNCION_X_DE_Y, false);
+  menu_tipo.AnadirSeparador();
+  menu_tipo.Anadir("r=f(w)", FUNCION_R_DE_W, false);
+  menu_tipo.Anadir("w=f(r)", FUNCION_W_DE_R, false);
 
   Ed_expr = new QLineEdit(this);
   Ed_expr->setObjectName("Ed_expr");
@@ -278,15 +283,9 @@ void TV_calc::B_CClick() {
 }
 
 void TV_calc::B_tipfunClick() {
-  MenuEmergente menu;
-  menu.Anadir("y=f(x)", FUNCION_Y_DE_X, false);
-  menu.Anadir("x=f(y)", FUNCION_X_DE_Y, false);
-  menu.AnadirSeparador();
-  menu.Anadir("r=f(w)", FUNCION_R_DE_W, false);
-  menu.Anadir("w=f(r)", FUNCION_W_DE_R, false);
   const QPoint p = B_tipfun->mapToGlobal(QPoint(0, B_tipfun->height()));
-  const int i = menu.Mostrar(this, p.x(), p.y());
-  if (i >= 0) ElegirTipoFuncion(menu.Elementos()[size_t(i)].tag);
+  const int i = menu_tipo.Mostrar(this, p.x(), p.y());
+  if (i >= 0) ElegirTipoFuncion(menu_tipo.Elementos()[size_t(i)].tag);
 }
 
 void TV_calc::ElegirTipoFuncion(int tipo) {
@@ -559,16 +558,23 @@ void TV_calc::hideEvent(QHideEvent* e) {
   elemento_editado = nullptr;
 }
 
-void TV_calc::closeEvent(QCloseEvent* e) {
-  QWidget::closeEvent(e);
+void TV_calc::FormClose() {
   if (dueno_) dueno_->SeleccionarHerramienta(HERR_MOVER, dueno_->Sel);
 }
 
+bool TV_calc::FormKeyPress(int tecla) {
+  if (tecla != Qt::Key_Escape) return false;
+  close();
+  return true;
+}
+
+void TV_calc::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  FormClose();
+}
+
 void TV_calc::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
+  if (FormKeyPress(e->key())) return;
   QWidget::keyPressEvent(e);
 }
 
@@ -602,10 +608,8 @@ bool TV_calc::eventFilter(QObject* o, QEvent* e) {
       Ed_resultEnter();
     }
   }
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-      o != arrastre_en_) {
-    close();
+  if (e->type() == QEvent::KeyPress && o != arrastre_en_ &&
+      FormKeyPress(static_cast<QKeyEvent*>(e)->key()))
     return true;
-  }
   return QWidget::eventFilter(o, e);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/menu_emergente.h"
+
 class BotonRapido;
 class QLineEdit;
 class QPushButton;
@@ -48,10 +50,15 @@ class TV_calc : public QWidget {
   void FormShow();
   void FormActivate();
   void FormDeactivate();
+  // Esc closes the bar whichever of its controls has the focus; true when the key was taken.
+  bool FormKeyPress(int tecla);
   void B_apagaClick();
+  void FormClose();
 
   // Texts the buttons insert, by their tag; the last is the current kind's variable.
   std::array<std::string, 17> textos_boton;
+  // The function kinds B_tipfun offers, their tags the kinds.
+  MenuEmergente menu_tipo;
   // The calculation or function being edited, or null: the main window's field, which only
   // this bar writes.
   elem*& elemento_editado;
