@@ -544,6 +544,8 @@ void TV_calc::B_apagaClick() { close(); }
 
 void TV_calc::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  // The window system showing it again (its owner restored) opens nothing afresh.
+  if (e->spontaneous()) return;
   if (dueno_) dueno_->ver_calculadora = 1;
   FormShow();
   activateWindow();
@@ -553,7 +555,8 @@ void TV_calc::showEvent(QShowEvent* e) {
 void TV_calc::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   FormDeactivate();
-  if (!dueno_) return;
+  // Hidden with its minimised owner, it stays open.
+  if (e->spontaneous() || !dueno_) return;
   dueno_->ver_calculadora = 0;
   elemento_editado = nullptr;
 }

@@ -88,9 +88,13 @@ class BarraCalculo : public VentanaDePrueba {
   // A double click on the element's label with the move tool opens the bar on it.
   void editar(elem* e) {
     v->SeleccionarHerramienta(HERR_MOVER, v->Sel);
-    mover(e->x2 + 3, e->y2 - 3);
+    const QPoint en = cliente(e->x2 + 3, e->y2 - 3);
+    // A move to where the pointer already is would not arrive: one beside it first.
+    QTest::mouseMove(v->windowHandle(), v->Cliente()->mapTo(v, en + QPoint(1, 1)));
+    QTest::mouseMove(v->windowHandle(), v->Cliente()->mapTo(v, en));
     ASSERT_EQ(g_candidatos[0], e);
-    v->FormDblClick();
+    QTest::mouseDClick(v->Cliente(), Qt::LeftButton, {}, en);
+    QTest::mouseRelease(v->Cliente(), Qt::LeftButton, {}, en);
     ASSERT_TRUE(barra()->isVisible());
     ASSERT_EQ(barra()->elemento_editado, e);
   }
