@@ -564,3 +564,34 @@ TEST_F(BarraCalculo, SupryCtrlZEditanElTextoMientrasEstaActiva) {
   EXPECT_EQ(v->M_ElimSel->Atajo(), QKeySequence(Qt::Key_Delete));
   EXPECT_EQ(v->M_undo->Atajo(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
+
+TEST_F(BarraCalculo, UnArchivoConMasOperandosDeLosQueCabenSeEditaSinDesbordar) {
+  elem* a = distancia(-300, 200, -100, 200, -200, 150);
+  funcion* c = calculo("a+1", {a}, -100, -100);
+  // As a file may hold it: 30 measures and 120 functions behind the one the text names.
+  for (int i = 1; i < 30; ++i) c->operandos.push_back(a);
+  elem* f = nullptr;
+  {
+    g_tipo_funcion_calc = FUNCION_Y_DE_X;
+    std::vector<double> tabla;
+    ASSERT_EQ(compilar_expresion("x", 0, 0, FUNCION_Y_DE_X, g_postfijo_calculo, tabla), 1);
+    expr()->setText("x");
+    f = crear(TIPO_FUNCION);
+    expr()->clear();
+  }
+  for (int i = 0; i < 120; ++i) c->operandos.push_back(f);
+  c->num_medidas = 30;
+  c->num_operandos = 150;
+  c->ids_operandos.assign(c->operandos.size(), -1);
+  editar(c);
+  EXPECT_EQ(contar_lista(g_operandos_calculo), MAX_OPERANDOS_CALCULO);
+  EXPECT_EQ(contar_lista(g_funciones_calculo), MAX_FUNCIONES_CALCULO);
+  EXPECT_EQ(expr()->text(), "a+1");
+  escribir("a+2");
+  intro();
+  auto* nuevo = static_cast<funcion*>(barra()->elemento_editado);
+  ASSERT_NE(nuevo, static_cast<elem*>(c));
+  EXPECT_EQ(nuevo->num_medidas, MAX_OPERANDOS_CALCULO);
+  EXPECT_NEAR(nuevo->x1, 7.0, 1e-9);
+  EXPECT_TRUE(orden_valido(d));
+}
