@@ -89,9 +89,6 @@ void TForm1::IniciarInteraccion() {
       {&B_puncoord, HERR_PUNTO_CON_COORDENADAS, &TForm1::B_puncoordClick, 636, 3, 28, false},
       {&B_N_cuadricula, HERR_CUADRICULA, &TForm1::B_N_cuadriculaClick, 692, 3, 28, false},
       {&B_N_rep_fun, HERR_REPRESENTAR_FUNCION, &TForm1::B_N_rep_funClick, 786, 3, 28, false},
-      {&B_N_calcular, HERR_CALCULAR, &TForm1::CalcularClick, 542, 3, 28, false},
-      {&B_N_parametro, HERR_PARAMETRO, &TForm1::B_N_parametroClick, 730, 3, 28, false},
-      {&B_N_funcion, HERR_FUNCION, &TForm1::B_N_funcionClick, 758, 3, 28, false},
       {&B_Punto, HERR_PUNTO, &TForm1::B_PuntoClick, 56, 33, 28, false},
       {&B_Punto_Inter, HERR_INTERSECCION, &TForm1::B_Punto_InterClick, 84, 33, 28, false},
       {&B_Segmento, HERR_SEGMENTO, &TForm1::B_SegmentoClick, 112, 33, 28, false},
@@ -122,6 +119,9 @@ void TForm1::IniciarInteraccion() {
       {&B_Texto, HERR_TEXTO, &TForm1::B_TextoClick, 3, 296, 28, true},
       {&B_N_tabla, HERR_TABLA, &TForm1::B_N_tablaClick, 3, 324, 28, true},
       {&B_vernoverbot, HERR_BOTON_OCULTAR_VER, &TForm1::B_vernoverbotClick, 3, 352, 28, true},
+      {&B_N_calcular, HERR_CALCULAR, &TForm1::CalcularClick, 542, 3, 28, false},
+      {&B_N_parametro, HERR_PARAMETRO, &TForm1::B_N_parametroClick, 730, 3, 28, false},
+      {&B_N_funcion, HERR_FUNCION, &TForm1::B_N_funcionClick, 758, 3, 28, false},
   };
   for (const boton_de_barra& b : botones) {
     auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
