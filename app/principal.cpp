@@ -102,7 +102,7 @@ void TForm1::CrearRecursos() {
   // The bars' layout gives it the size of the set in use.
   g_mapa_glifo = std::make_unique<QImage>(18, 18, QImage::Format_RGB32);
   g_mapa_glifo->fill(Qt::black);
-  V_calc = std::make_unique<TV_calc>();
+  V_calc = std::make_unique<TV_calc>(this);
   V_animac = std::make_unique<TV_animac>(this);
   menu_candidatos = std::make_unique<MenuEmergente>();
   moviendo_plano = 0;

@@ -356,6 +356,8 @@ class TForm1 : public QMainWindow, public datos_formulario {
   BotonRapido* B_anim = nullptr;
   // The macro button: opens the macro manager.
   BotonRapido* B_MacCon = nullptr;
+  // The calculator tools' buttons.
+  BotonRapido *B_N_calcular = nullptr, *B_N_parametro = nullptr, *B_N_funcion = nullptr;
 
   // The client area under the menu bar: the plane, with the bars over it.
   AreaCliente* Cliente() const { return cliente_; }

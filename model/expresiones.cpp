@@ -26,6 +26,9 @@ const std::array<operador, 28> g_operadores = {{
 
 std::array<int32_t, MAX_CODIGOS> g_postfijo_calculo{};
 int32_t g_tipo_funcion_calc = FUNCION_CALCULO;
+std::string g_texto_calculo;
+std::vector<double> g_constantes_calculo;
+std::array<elem*, MAX_LETRAS_MEDIDA + MAX_FUNCIONES_REFERIDAS> g_operandos_evaluacion{};
 
 namespace {
 

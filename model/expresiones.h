@@ -92,6 +92,12 @@ struct pila_int {
 // The compiled calculator expression: postfix codes ended by 0, and its function kind.
 extern std::array<int32_t, MAX_CODIGOS> g_postfijo_calculo;
 extern int32_t g_tipo_funcion_calc;
+// The calculator's expression as it compiled it: the text normalised, the constant table the
+// recipe sized from its counts (1 + m + f + literals), and the operands an evaluation reads
+// (the m measures, then the f functions).
+extern std::string g_texto_calculo;
+extern std::vector<double> g_constantes_calculo;
+extern std::array<elem*, MAX_LETRAS_MEDIDA + MAX_FUNCIONES_REFERIDAS> g_operandos_evaluacion;
 
 // --- Normalising and splitting ---
 void quitar_espacios(std::string& texto);

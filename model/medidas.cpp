@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <unordered_set>
 
 #include "model/calculo.h"
+#include "model/dependencias.h"
 #include "model/documento.h"
 #include "model/geometria.h"
 #include "model/unidades.h"
@@ -233,20 +234,21 @@ void actualizar_tipos_medida(elem* primero) {
 
 void actualizar_tipos_dependientes(elem* e) {
   if (!e) return;
-  // Operands stand before their users, so one pass in list order sees every path.
-  std::vector<const elem*> cambiados{e};
+  // References stand before their users, so one pass in list order sees every chain.
+  std::unordered_set<const elem*> afectados{e};
   for (elem* x = e->siguiente; x; x = x->siguiente) {
-    if (x->tipo != TIPO_CALCULO && x->tipo != TIPO_FUNCION) continue;
-    const auto* f = static_cast<const funcion*>(x);
-    const size_t n =
-        std::min(static_cast<size_t>(std::max(f->num_operandos, 0)), f->operandos.size());
-    const bool usa = std::any_of(f->operandos.begin(), f->operandos.begin() + std::ptrdiff_t(n),
-                                 [&](const elem* o) {
-                                   return o && std::find(cambiados.begin(), cambiados.end(), o) !=
-                                                   cambiados.end();
-                                 });
-    if (!usa) continue;
+    bool depende = false;
+    para_cada_referencia(x, [&](elem* r) {
+      if (afectados.count(r)) depende = true;
+    });
+    if (!depende) continue;
+    afectados.insert(x);
     if (x->tipo == TIPO_CALCULO) x->medida = tipo_medida(x);
-    cambiados.push_back(x);
   }
+}
+
+void actualizar_medida_calculo_y_dependientes(elem* calculo) {
+  if (!calculo || calculo->tipo != TIPO_CALCULO) return;
+  calculo->medida = tipo_medida(calculo);
+  actualizar_tipos_dependientes(calculo);
 }

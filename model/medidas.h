@@ -44,9 +44,11 @@ int tomar_operandos_calculadora(const funcion* f);
 int32_t tipo_medida(const elem* e);
 // Sets elem::medida of every number from the given element to the end of its list.
 void actualizar_tipos_medida(elem* primero);
-// After e's measure kind changed: the calculations after e that use it, directly or through
-// other calculations and functions, take their kind again; e and everything else keep theirs,
-// so a kind chosen by hand elsewhere stays.
+// After e's measure kind changed: the later calculations that depend on it, through any chain of
+// references, take their kind again; e and every other number keep theirs, so a kind chosen by
+// hand elsewhere stays.
 void actualizar_tipos_dependientes(elem* e);
+// After a calculation was made again: its kind from its unit, then its dependants' as above.
+void actualizar_medida_calculo_y_dependientes(elem* calculo);
 
 #endif

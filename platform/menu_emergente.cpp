@@ -2,6 +2,7 @@
 #include "platform/menu_emergente.h"
 
 #include <QEventLoop>
+#include <QFrame>
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,12 @@ void MenuEmergente::Anadir(const std::string& texto, int tag, bool salto_columna
   elementos_.push_back({texto, tag, salto_columna});
 }
 
+void MenuEmergente::AnadirSeparador() {
+  elemento_menu e;
+  e.separador = true;
+  elementos_.push_back(e);
+}
+
 int MenuEmergente::Columna(int i) const {
   if (i < 0 || i >= int(elementos_.size())) return -1;
   int c = 0;
@@ -45,7 +52,7 @@ int MenuEmergente::NumColumnas() const {
 int MenuEmergente::Mostrar(QWidget* dueno, int x, int y) {
   if (g_respondedor_menu) {
     const int j = g_respondedor_menu(*this);
-    return j >= 0 && j < int(elementos_.size()) ? j : -1;
+    return j >= 0 && j < int(elementos_.size()) && !elementos_[size_t(j)].separador ? j : -1;
   }
   if (elementos_.empty()) return -1;
   VentanaMenu v(dueno);
@@ -57,6 +64,12 @@ int MenuEmergente::Mostrar(QWidget* dueno, int x, int y) {
     if (i > 0 && elementos_[i].salto_columna) {
       ++columna;
       fila = 0;
+    }
+    if (elementos_[i].separador) {
+      auto* linea = new QFrame(&v);
+      linea->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+      rejilla->addWidget(linea, fila++, columna);
+      continue;
     }
     auto* b = new QPushButton(QString::fromStdString(elementos_[i].texto), &v);
     b->setFlat(true);

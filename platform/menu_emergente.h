@@ -12,11 +12,13 @@ struct elemento_menu {
   std::string texto;
   int tag = 0;
   bool salto_columna = false;  // the item starts a new column
+  bool separador = false;      // a line between items, never chosen
 };
 
 class MenuEmergente {
  public:
   void Anadir(const std::string& texto, int tag, bool salto_columna);
+  void AnadirSeparador();
   const std::vector<elemento_menu>& Elementos() const { return elementos_; }
   // Column of item i (0 first), from the breaks before it; -1 outside the items.
   int Columna(int i) const;

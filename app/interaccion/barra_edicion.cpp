@@ -14,6 +14,7 @@
 #include "platform/menus.h"
 #include "view/dibujo.h"
 #include "windows/animac.h"
+#include "windows/calc.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void TForm1::CrearBarraEdicion() {
 }
 
 void TForm1::BotEditClick(const void* s) {
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
   banda_valida = 0;
   banda_activa = 0;

@@ -23,6 +23,7 @@
 #include "view/pintores_texto.h"
 #include "view/vista.h"
 #include "windows/ed_param.h"
+#include "windows/calc.h"
 
 namespace {
 
@@ -507,9 +508,10 @@ void TForm1::FormDblClick() {
   if (herramienta != HERR_MOVER || !uno) return;
   elem* e = g_candidatos[0];
   if (e->tipo == TIPO_CALCULO || e->tipo == TIPO_FUNCION) {
-    SeleccionarHerramienta(e->tipo == TIPO_CALCULO ? HERR_CALCULAR : HERR_FUNCION, nullptr);
-    elemento_editado_calculadora = e;
-    ver_calculadora = 1;
+    const bool calculo = e->tipo == TIPO_CALCULO;
+    SeleccionarHerramienta(calculo ? HERR_CALCULAR : HERR_FUNCION,
+                           calculo ? B_N_calcular : B_N_funcion);
+    if (V_calc) V_calc->Mostrar(e);
     return;
   }
   if (e->tipo == TIPO_PARAMETRO) {

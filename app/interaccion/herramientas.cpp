@@ -31,6 +31,7 @@
 #include "windows/MACROS.h"
 #include "windows/puncoord.h"
 #include "windows/vlista.h"
+#include "windows/calc.h"
 
 // The interaction state shared by the handlers.
 punto_pantalla g_ultimo_clic;
@@ -122,6 +123,9 @@ void TForm1::CrearBarras() {
       {&B_N_tabla, HERR_TABLA, &TForm1::B_N_tablaClick, 3, 324, 28, true},
       {&B_vernoverbot, HERR_BOTON_OCULTAR_VER, &TForm1::B_vernoverbotClick, 3, 352, 28, true},
       {&B_MacCon, HERR_MACRO, &TForm1::B_MacConClick, 370, 3, 28, false},
+      {&B_N_calcular, HERR_CALCULAR, &TForm1::CalcularClick, 542, 3, 28, false},
+      {&B_N_parametro, HERR_PARAMETRO, &TForm1::B_N_parametroClick, 730, 3, 28, false},
+      {&B_N_funcion, HERR_FUNCION, &TForm1::B_N_funcionClick, 758, 3, 28, false},
   };
   for (const boton_de_barra& b : botones) {
     auto* x = new BotonRapido(b.edicion ? Panel2 : Panel1,
@@ -256,7 +260,7 @@ void anotar_puntero(int x, int y) {
 void TForm1::SeleccionarHerramienta(int h, BotonRapido* boton) {
   if (h < 0 || h >= NUM_HERRAMIENTAS) return;
   if (h != HERR_BOTON_OCULTAR_VER) seleccionar_todo(0);
-  if (h != HERR_CALCULAR && h != HERR_PARAMETRO && h != HERR_FUNCION) ver_calculadora = 0;
+  if (h != HERR_CALCULAR && h != HERR_PARAMETRO && h != HERR_FUNCION && V_calc) V_calc->hide();
   if (h != HERR_ANIMACION && V_animac) V_animac->hide();
   if (h != HERR_MACRO) macro_elegida = nullptr;
   const int anterior = herramienta;
@@ -313,7 +317,7 @@ void TForm1::ReiniciarEntradas() {
 void TForm1::RepresentarPuntos(elem* e) {
   dibujar_construccion(Dibujo(), nullptr);
   update();
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   MostrarMensajeEstado(texto_herramienta(HERR_REPRESENTAR_PUNTOS), 0);
   if (B_rep_pun) B_rep_pun->FijarDown(true);
   {
@@ -386,17 +390,16 @@ void TForm1::B_N_cuadriculaClick() { SeleccionarHerramienta(HERR_CUADRICULA, B_N
 namespace {
 
 // The calculator tools hand the bar no element: it makes a new one.
-void mostrar_calculadora(TForm1& f, int h) {
-  f.SeleccionarHerramienta(h, nullptr);
-  f.elemento_editado_calculadora = nullptr;
-  f.ver_calculadora = 1;
+void mostrar_calculadora(TForm1& f, int h, BotonRapido* boton) {
+  f.SeleccionarHerramienta(h, boton);
+  if (f.V_calc) f.V_calc->Mostrar(nullptr);
 }
 
 }  // namespace
 
-void TForm1::CalcularClick() { mostrar_calculadora(*this, HERR_CALCULAR); }
-void TForm1::B_N_parametroClick() { mostrar_calculadora(*this, HERR_PARAMETRO); }
-void TForm1::B_N_funcionClick() { mostrar_calculadora(*this, HERR_FUNCION); }
+void TForm1::CalcularClick() { mostrar_calculadora(*this, HERR_CALCULAR, B_N_calcular); }
+void TForm1::B_N_parametroClick() { mostrar_calculadora(*this, HERR_PARAMETRO, B_N_parametro); }
+void TForm1::B_N_funcionClick() { mostrar_calculadora(*this, HERR_FUNCION, B_N_funcion); }
 void TForm1::B_N_rep_funClick() { SeleccionarHerramienta(HERR_REPRESENTAR_FUNCION, B_N_rep_fun); }
 
 void TForm1::B_redefpunClick() {
@@ -455,7 +458,7 @@ void TForm1::B_inbitmapClick() {
 
 void TForm1::B_MacConClick() {
   if (V_animac) V_animac->hide();
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   if (herramienta != HERR_MACRO_INICIALES && herramienta != HERR_MACRO_FINALES) {
     herramienta = HERR_MACRO;
     if (B_vernover) {
@@ -476,7 +479,7 @@ void TForm1::B_MacConClick() {
 }
 
 void TForm1::B_listaClick() {
-  ver_calculadora = 0;
+  if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
   SeleccionarHerramienta(HERR_MOVER, Sel);
   Redibujar();

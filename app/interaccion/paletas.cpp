@@ -25,6 +25,7 @@
 #include "platform/menus.h"
 #include "view/dibujo.h"
 #include "windows/animac.h"
+#include "windows/calc.h"
 
 int32_t g_comprobacion_elegida = HERR_COMPROBAR_PARALELISMO;
 
@@ -69,7 +70,7 @@ QPixmap glifo_comprobacion_marcado(int h) {
 // A left press on a palette's button: the inputs start afresh and the timer opens the palette.
 void pulsar_boton_de_paleta(TForm1& f, QTimer* t) {
   f.ReiniciarEntradas();
-  f.ver_calculadora = 0;
+  if (f.V_calc) f.V_calc->hide();
   if (f.V_animac) f.V_animac->hide();
   if (t) t->start();
 }

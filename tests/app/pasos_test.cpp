@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -301,13 +302,12 @@ TEST_F(Pasos, LimitesDeTrazasYOperandos) {
   }
   v->Redibujar();
   v->CalcularClick();
-  v->V_calc->expresion.clear();
   for (elem* e : nums) clic(e->x2 + 3, e->y2 - 3);
   EXPECT_EQ(contar_lista(g_operandos_calculo), 22);
-  EXPECT_EQ(v->V_calc->expresion, "abcdefghijklmnopqstuvz");
+  EXPECT_EQ(v->V_calc->Ed_expr->text(), "abcdefghijklmnopqstuvz");
   clic(nums[2]->x2 + 3, nums[2]->y2 - 3);
-  EXPECT_EQ(v->V_calc->expresion.back(), 'c');
-  EXPECT_GT(v->V_calc->focos, 0);
+  EXPECT_TRUE(v->V_calc->Ed_expr->text().endsWith('c'));
+  EXPECT_EQ(v->V_calc->focusWidget(), v->V_calc->Ed_expr);
 }
 
 TEST_F(Pasos, CienFuncionesComoMucho) {
