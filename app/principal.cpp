@@ -166,6 +166,7 @@ void TForm1::FormPaint(const QRect& expuesta) {
   MarcarModificado();
   QPainter p(cliente_);
   const punto_pantalla o = ObtenerOrigenLienzo();
+  rect_plano = QRect(o.x, o.y, cliente_->width(), cliente_->height());
   const QRect plano =
       QRect(o.x, o.y, cliente_->width() - o.x, cliente_->height() - o.y).intersected(expuesta);
   if (plano.isEmpty()) return;

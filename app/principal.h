@@ -97,7 +97,8 @@ class TForm1 : public QMainWindow, public datos_formulario {
   void ItemMacroClick(int tag);
   // Asks to save each open document in turn; false when one was cancelled.
   bool FormCloseQuery();
-  // Empty until the window border and the documents list come.
+  // The stored place and state of the window, or no border in full screen; bounds off every
+  // screen are not used.
   void AplicarBordeVentana();
   // The options into the window: bars, colours, the window's place and state.
   void AplicarOpciones();
@@ -107,6 +108,9 @@ class TForm1 : public QMainWindow, public datos_formulario {
   struct limites {
     int izquierda = 0, arriba = 0, ancho = 0, alto = 0, estado = 0;
   } limites_ventana;
+  // Where the last paint put the drawing surface: its corner in the client area and the client
+  // size.
+  QRect rect_plano;
 
   // --- Document and macro files (app/archivos.cpp) ---
   // 0 saved, 1 failed (the old file is then as it was).
@@ -321,7 +325,7 @@ class TForm1 : public QMainWindow, public datos_formulario {
   std::string ElegirIdioma();
   // "Idioma...".
   void M_idiomaClick();
-  // Captions and hints by control name, kept also for controls not built yet.
+  // Captions and hints by control name, as the language file gives them.
   std::map<std::string, std::string> textos_control;
 
   // --- Options (app/opciones.cpp) ---

@@ -27,6 +27,8 @@ const std::array<operador, 28> g_operadores = {{
 std::array<int32_t, MAX_CODIGOS> g_postfijo_calculo{};
 int32_t g_tipo_funcion_calc = FUNCION_CALCULO;
 std::string g_texto_calculo;
+std::array<int32_t, MAX_CODIGOS_TRABAJO> g_infijo_calculo{};
+std::string g_letras_calculo;
 std::vector<double> g_constantes_calculo;
 std::array<elem*, MAX_LETRAS_MEDIDA + MAX_FUNCIONES_REFERIDAS> g_operandos_evaluacion{};
 
@@ -386,14 +388,23 @@ int preparar_constantes(std::string_view texto, int m, int f, std::vector<double
 }
 
 int compilar_expresion(std::string_view texto, int m, int f, int tipo, std::span<int32_t> postfijo,
-                       std::vector<double>& constantes) {
+                       std::vector<double>& constantes,
+                       std::array<int32_t, MAX_CODIGOS_TRABAJO>& infijo, std::string& letras) {
+  infijo[0] = COD_FIN;
+  letras.clear();
   if (m < 0 || m > MAX_LETRAS_MEDIDA) return 0;
   const std::string t = normalizado(texto);
-  std::array<int32_t, MAX_CODIGOS_TRABAJO> infijo;
-  if (!analizar_expresion(t, LETRAS_MEDIDA.substr(0, static_cast<size_t>(m)), f, infijo, tipo))
-    return 0;
+  letras.assign(LETRAS_MEDIDA.substr(0, static_cast<size_t>(m)));
+  if (!analizar_expresion(t, letras, f, infijo, tipo)) return 0;
   if (!convertir_a_postfija(infijo, postfijo) || !comprobar_postfija(postfijo)) return 0;
   return preparar_constantes(t, m, f, constantes);
+}
+
+int compilar_expresion(std::string_view texto, int m, int f, int tipo, std::span<int32_t> postfijo,
+                       std::vector<double>& constantes) {
+  std::array<int32_t, MAX_CODIGOS_TRABAJO> infijo;
+  std::string letras;
+  return compilar_expresion(texto, m, f, tipo, postfijo, constantes, infijo, letras);
 }
 
 int compilar_en_funcion(funcion& fn, std::string_view texto, std::span<elem* const> medidas,

@@ -96,6 +96,9 @@ extern int32_t g_tipo_funcion_calc;
 // recipe sized from its counts (1 + m + f + literals), and the operands an evaluation reads
 // (the m measures, then the f functions).
 extern std::string g_texto_calculo;
+// Its infix codes as parsed, ended by 0, and the measure letters in use (the first m).
+extern std::array<int32_t, MAX_CODIGOS_TRABAJO> g_infijo_calculo;
+extern std::string g_letras_calculo;
 extern std::vector<double> g_constantes_calculo;
 extern std::array<elem*, MAX_LETRAS_MEDIDA + MAX_FUNCIONES_REFERIDAS> g_operandos_evaluacion;
 
@@ -152,6 +155,10 @@ int llenar_constantes(std::string_view texto, int indice, std::span<double> tabl
 // 1 or 0; on 0 the outputs may hold partial work.
 int compilar_expresion(std::string_view texto, int m, int f, int tipo, std::span<int32_t> postfijo,
                        std::vector<double>& constantes);
+// The same, also giving the infix codes it parsed (ended by 0) and the letters in use.
+int compilar_expresion(std::string_view texto, int m, int f, int tipo, std::span<int32_t> postfijo,
+                       std::vector<double>& constantes,
+                       std::array<int32_t, MAX_CODIGOS_TRABAJO>& infijo, std::string& letras);
 // Its constant-table half: 1 + m + f + k entries, the literals written after entry m + f.
 int preparar_constantes(std::string_view texto, int m, int f, std::vector<double>& constantes);
 // Compiles into a calculation or function record: text, codes, counts, table, operands (the

@@ -373,7 +373,8 @@ void TV_calc::B_exeClick() {
   const int m = contar_lista(g_operandos_calculo);
   const int f = contar_lista(g_funciones_calculo);
   const int tipo = g_tipo_funcion_calc;
-  if (!compilar_expresion(g_texto_calculo, m, f, tipo, g_postfijo_calculo, g_constantes_calculo)) {
+  if (!compilar_expresion(g_texto_calculo, m, f, tipo, g_postfijo_calculo, g_constantes_calculo,
+                          g_infijo_calculo, g_letras_calculo)) {
     Ed_result->clear();
     g_resultado_arrastrable = 0;
     Ed_result->setCursor(Qt::ForbiddenCursor);

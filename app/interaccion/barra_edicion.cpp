@@ -18,7 +18,7 @@
 
 namespace {
 
-// Its glyph comes with the bars' layout.
+// Its glyph is given when the bars are laid out.
 BotonRapido* boton_de_edicion(QWidget* padre, int grupo, int x, int y, const std::string& ayuda) {
   auto* b = new BotonRapido(padre, grupo);
   b->setGeometry(x, y, 28, 28);

@@ -327,7 +327,7 @@ const familia_forma* familia_de_boton(const TForm1& t, const void* b) {
 }  // namespace
 
 void TForm1::CrearPaletas() {
-  // The glyphs come with the bars' layout, in the set's size.
+  // The glyphs are given when the bars are laid out, at the size of the set in use.
   auto en_barra = [&](BotonRapido*& b, int y, const std::string& ayuda) {
     b = new BotonRapido(Panel2, 22);
     b->setGeometry(3, y, 28, 28);

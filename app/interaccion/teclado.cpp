@@ -215,7 +215,7 @@ void TForm1::FormKeyUp(int, int) {
   update();
 }
 
-// The scroll bars come with the frame.
+// A new size moves the bars and the scroll bars and, in full screen, keeps the window on it.
 void TForm1::FormResize() {
   // Full screen moves the window from in here, which resizes it again.
   if (en_redimension_) return;

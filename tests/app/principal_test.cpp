@@ -124,7 +124,7 @@ TEST(VentanaPrincipal, DibujaLaConstruccion) {
   v->Redibujar();
   EXPECT_EQ(s->definido, 1);
   EXPECT_EQ(circ->definido, 1);
-  // What the evaluator cannot compute yet is drawn as it would be once it does.
+  // The measure gets its value by hand: only drawing is under test.
   if (m) {
     m->definido = 1;
     m->param1 = VALOR_EXISTE;

@@ -181,7 +181,23 @@ TEST(Expresiones, ParentesisYMenosEnInfijo) {
       {"-(2)^2", 0, 0, {110, 40, -1, 41, 94, -2}},
       {"-2^(3", 0, 0, {110, 40, -1, 94, 40, -2, 41, 41}},
   };
-  for (const auto& c : casos) EXPECT_EQ(infijo(c.texto, c.m, 0, c.tipo), c.esperado) << c.texto;
+  for (const auto& c : casos) {
+    EXPECT_EQ(infijo(c.texto, c.m, 0, c.tipo), c.esperado) << c.texto;
+    // The whole recipe hands back the same infix codes and the letters it allowed.
+    std::array<int32_t, MAX_CODIGOS> p;
+    std::vector<double> t;
+    std::array<int32_t, MAX_CODIGOS_TRABAJO> inf;
+    inf.fill(77);
+    std::string letras = "?";
+    compilar_expresion(c.texto, c.m, 0, c.tipo, p, t, inf, letras);
+    codigos dado;
+    for (int32_t x : inf) {
+      if (x == 0) break;
+      dado.push_back(x);
+    }
+    EXPECT_EQ(dado, c.esperado) << c.texto;
+    EXPECT_EQ(letras, std::string(LETRAS_MEDIDA.substr(0, size_t(c.m)))) << c.texto;
+  }
 }
 
 TEST(Expresiones, SitioDeTrabajo) {
