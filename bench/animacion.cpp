@@ -22,13 +22,9 @@ namespace {
 constexpr int ANCHO = 1920, ALTO = 1080;
 
 // Groups of ten elements; the first ten groups' first segment each carry a playing point.
-struct escena {
-  documento_de_prueba d;
-  LienzoQImage superficie{ANCHO + 1, ALTO + 1, 0};
-  LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
+struct escena : plano_de_prueba {
   QImage ventana{ANCHO, ALTO, QImage::Format_RGB32};
-  explicit escena(int n) {
-    preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
+  explicit escena(int n) : plano_de_prueba(ANCHO, ALTO) {
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(-900, 900), y(-500, 500);
     std::vector<elem*> segmentos;
@@ -46,7 +42,6 @@ struct escena {
     }
     evaluar_lista(d.doc->primero, nullptr);
   }
-  ~escena() { g_mapas_bits[0] = g_mapas_bits[1] = nullptr; }
   void pintar() {
     QPainter p(&ventana);
     p.drawImage(0, 0, superficie.Imagen());

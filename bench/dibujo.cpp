@@ -29,14 +29,10 @@ namespace {
 constexpr int ANCHO = 1920, ALTO = 1080;
 
 // Groups of ten: three free points, a midpoint, two segments, a line, a ray, two circles.
-struct escena {
-  documento_de_prueba d;
-  LienzoQImage superficie{ANCHO + 1, ALTO + 1, 0};
-  LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
+struct escena : plano_de_prueba {
   elem* arrastrado = nullptr;
-  explicit escena(int n) {
+  explicit escena(int n) : plano_de_prueba(ANCHO, ALTO) {
     d.doc->color_fondo = 0;
-    preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(-900, 900), y(-500, 500);
     for (int i = 0; i + 10 <= n; i += 10) {
@@ -48,7 +44,6 @@ struct escena {
     }
     evaluar_lista(d.doc->primero, nullptr);
   }
-  ~escena() { g_mapas_bits[0] = g_mapas_bits[1] = nullptr; }
 };
 
 void BM_EvaluarYDibujar(benchmark::State& s) {

@@ -25,13 +25,9 @@ constexpr int ANCHO = 1920, ALTO = 1080;
 
 // The mixed list with every ninth element hidden and, every fiftieth, a line through one point
 // twice, which stays undefined.
-struct escena {
-  documento_de_prueba d;
-  LienzoQImage superficie{ANCHO + 1, ALTO + 1, 0};
-  LienzoQImage capa{ANCHO + 1, ALTO + 1, 0};
+struct escena : plano_de_prueba {
   std::vector<elem*> pasos;
-  explicit escena(int n) {
-    preparar_plano(d.doc, superficie, capa, ANCHO, ALTO);
+  explicit escena(int n) : plano_de_prueba(ANCHO, ALTO) {
     construir_lista_mixta(d, n - n / 50);
     int i = 0;
     std::vector<elem*> puntos;
@@ -46,7 +42,6 @@ struct escena {
     evaluar_lista(d.doc->primero, nullptr);
     pasos = listar_visibles(d.doc->primero);
   }
-  ~escena() { g_mapas_bits[0] = g_mapas_bits[1] = nullptr; }
 };
 
 // The literal step: recompute and draw up to E, its labels, and at the last step everything.

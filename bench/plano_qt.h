@@ -1,5 +1,5 @@
 // Shared set-up of the drawing benchmarks: an offscreen Qt application and a plane of a given
-// size with its drawing surface and trace layer.
+// size with its drawing surface and trace layer, and a test document on such a plane.
 #ifndef ZOLT_BENCH_PLANO_QT_H
 #define ZOLT_BENCH_PLANO_QT_H
 
@@ -10,6 +10,7 @@
 #include "model/documento.h"
 #include "model/formulario.h"
 #include "platform/lienzo_qimage.h"
+#include "tests/comun/construccion.h"
 #include "view/vista.h"
 
 inline void aplicacion() {
@@ -41,5 +42,17 @@ inline void preparar_plano(Documento_zolt* d, LienzoQImage& superficie, LienzoQI
   fijar_limites_plano();
   fijar_vista(d, 0);
 }
+
+// A test document on an ancho x alto plane with its two layers, one pixel larger each way; the
+// layers are let go of at the end.
+struct plano_de_prueba {
+  documento_de_prueba d;
+  LienzoQImage superficie, capa;
+  plano_de_prueba(int ancho, int alto)
+      : superficie(ancho + 1, alto + 1, 0), capa(ancho + 1, alto + 1, 0) {
+    preparar_plano(d.doc, superficie, capa, ancho, alto);
+  }
+  ~plano_de_prueba() { g_mapas_bits[0] = g_mapas_bits[1] = nullptr; }
+};
 
 #endif

@@ -111,49 +111,14 @@ bool es_de_estilo_punto(const elem* e) {
          e->padre2->tipo == TIPO_PUNTO_EN_CUADRICULA;
 }
 
-bool es_de_estilo_linea(const elem* e) {
-  if (es_de_estilo_punto(e)) return false;
-  switch (clase_de(e)) {
-    case CLASE_RECTA:
-    case CLASE_SEMIRECTA:
-    case CLASE_SEGMENTO:
-    case CLASE_POLIGONO:
-    case CLASE_CIRCUNFERENCIA:
-    case CLASE_ARCO:
-    case CLASE_LUGAR_GEOMETRICO:
-    case CLASE_EJES:
-    case CLASE_CONICA: return true;
-    default: return false;
-  }
-}
+bool es_de_estilo_linea(const elem* e) { return !es_de_estilo_punto(e) && es_curva(e); }
 
-bool sin_estilo(const elem* e) {
-  switch (clase_de(e)) {
-    case CLASE_NOMBRE:
-    case CLASE_NUMERO:
-    case CLASE_FUNCION:
-    case CLASE_TABLA:
-    case CLASE_ECUACION:
-    case CLASE_COORDENADAS:
-    case CLASE_PROPIEDAD:
-    case CLASE_BOTON:
-    case CLASE_BITMAP: return true;
-    default: return false;
-  }
-}
+// The label-font kinds and pictures have no style to choose.
+bool sin_estilo(const elem* e) { return tiene_fuente_etiqueta(e) || clase_de(e) == CLASE_BITMAP; }
 
 bool oculta_vernom(const elem* e) {
-  switch (clase_de(e)) {
-    case CLASE_NUMERO:
-    case CLASE_FUNCION:
-    case CLASE_TABLA:
-    case CLASE_ECUACION:
-    case CLASE_COORDENADAS:
-    case CLASE_PROPIEDAD:
-    case CLASE_BOTON:
-    case CLASE_BITMAP: return true;
-    default: break;
-  }
+  // The styleless kinds but names have no name to show.
+  if (sin_estilo(e) && clase_de(e) != CLASE_NOMBRE) return true;
   switch (e->tipo) {
     case TIPO_LUGAR_GEOMETRICO:
     case TIPO_EJES:

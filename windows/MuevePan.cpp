@@ -1,8 +1,5 @@
 #include "windows/MuevePan.h"
 
-#include <QFrame>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <cmath>
@@ -11,7 +8,6 @@
 #include "model/documento.h"
 #include "model/enganches.h"
 #include "platform/boton_rapido.h"
-#include "platform/cursores.h"
 #include "platform/lienzo_qimage.h"
 #include "view/dibujo.h"
 #include "view/vista.h"
@@ -35,15 +31,9 @@ void redibujar_principal() {
 
 }  // namespace
 
-TMuePan::TMuePan(QWidget* dueno)
-    : QDialog(dueno, Qt::Tool),
-      plano(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)),
-      miniatura(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)) {
+TMuePan::TMuePan(QWidget* dueno) : ventana_miniatura(dueno, MARGEN) {
   setObjectName("MuePan");
   setFixedSize(ANCHO, ALTO);
-  setModal(true);
-  setMouseTracking(true);
-  setCursor(cursor_de_numero(CURSOR_SELEC));
   if (Form1 && Form1->B_MuePan) setWindowTitle(Form1->B_MuePan->toolTip());
   if (g_doc_actual) {
     QPalette p = palette();
@@ -51,14 +41,6 @@ TMuePan::TMuePan(QWidget* dueno)
     setPalette(p);
     setAutoFillBackground(true);
   }
-
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName("Bevel1");
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(1, 1, 342, 342);
-  Bevel1->setEnabled(false);
-  Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Bevel1->lower();
 
   TrackBar1 = new QSlider(Qt::Horizontal, this);
   TrackBar1->setObjectName("TrackBar1");
@@ -89,25 +71,10 @@ double TMuePan::AltoLienzo() const {
   return Form1 ? Form1->alto_cliente - Form1->ObtenerOrigenLienzo().y : 0;
 }
 
-void TMuePan::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!abierto_) {
-    abierto_ = true;
-    FormShow();
-  }
-}
-
 void TMuePan::FormShow() {
   ok_pulsado = false;
   vista_movida = false;
-  guardada.Guardar();
-  ancla = {guardada.izquierda, guardada.arriba};
-  ver_plano_entero();
-  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
-  px = p.x;
-  py = p.y;
-  if (g_doc_actual) plano->pincel.color = g_doc_actual->color_fondo;
-  dibujar_plano_miniatura(*plano);
+  MostrarPlano();
   Componer();
   {
     const QSignalBlocker quieto(TrackBar1);
@@ -123,10 +90,7 @@ void TMuePan::Componer() {
 
 void TMuePan::TrackBar1Change() {
   tamano_cambiado = true;
-  g_formulario->tamano_plano = tamano_plano_de_posicion(TrackBar1->value());
-  fijar_limites_plano();
-  ver_plano_entero();
-  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
+  const punto_pantalla p = CambiarTamanoPlano(TrackBar1->value());
   const double cw = Form1 ? Form1->ancho_cliente : 0, ch = Form1 ? Form1->alto_cliente : 0;
   const int nx = dentro_de_miniatura(p.x, cw), ny = dentro_de_miniatura(p.y, ch);
   if (nx != p.x || ny != p.y) vista_movida = true;
@@ -145,18 +109,8 @@ void TMuePan::BotOKClick() {
 }
 
 void TMuePan::FormMouseDown(int x, int y) {
-  if (!Form1) return;
-  const double s = g_escala_dibujo;
-  const int cx = x - MARGEN, cy = y - MARGEN;
-  if (px < cx && cx < px + Form1->ancho_cliente * s && py < cy &&
-      cy < py + Form1->alto_cliente * s) {
-    arrastrando = true;
-    setCursor(cursor_de_numero(CURSOR_ARR));
-    g_desplazando_vista = 1;
-    pulsado = {x, y};
-    px_pulsado = px;
-    py_pulsado = py;
-  }
+  // The press is tried against the whole client; the hover, against the drawing room.
+  if (Form1) EmpezarArrastre(x, y, Form1->ancho_cliente, Form1->alto_cliente);
 }
 
 void TMuePan::SeguirEnVentana() {
@@ -177,56 +131,17 @@ void TMuePan::SeguirEnVentana() {
 }
 
 void TMuePan::FormMouseMove(int x, int y) {
-  const double s = g_escala_dibujo;
-  const int cx = x - MARGEN, cy = y - MARGEN;
-  if (!arrastrando) {
-    const bool encima =
-        px < cx && cx < px + AnchoLienzo() * s && py < cy && cy < py + AltoLienzo() * s;
-    setCursor(cursor_de_numero(encima ? CURSOR_SELARR : CURSOR_SELEC));
-    return;
-  }
+  if (!SeguirArrastre(x, y, AnchoLienzo(), AltoLienzo())) return;
   vista_movida = true;
-  px = dentro_de_miniatura(px_pulsado + x - pulsado.x(), AnchoLienzo());
-  py = dentro_de_miniatura(py_pulsado + y - pulsado.y(), AltoLienzo());
   Componer();
   SeguirEnVentana();
 }
 
-void TMuePan::FormMouseUp() {
-  if (!arrastrando) return;
-  arrastrando = false;
-  setCursor(cursor_de_numero(CURSOR_SELEC));
-}
-
-void TMuePan::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(MARGEN, MARGEN, miniatura->Imagen());
-}
-
-void TMuePan::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton)
-    FormMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-}
-void TMuePan::mouseMoveEvent(QMouseEvent* e) {
-  FormMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
-}
-void TMuePan::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
-
-void TMuePan::done(int r) {
-  if (abierto_) {
-    abierto_ = false;
-    FormClose();
-  }
-  QDialog::done(r);
-}
-
 void TMuePan::FormClose() {
-  arrastrando = false;
   if (!ok_pulsado) {
     vista_movida = false;
     tamano_cambiado = false;
   }
-  g_desplazando_vista = 0;
   Documento_zolt* d = g_doc_actual;
   const datos_formulario& f = *g_formulario;
   if (vista_movida && d) {
@@ -238,9 +153,5 @@ void TMuePan::FormClose() {
     guardada.derecha = guardada.izquierda + f.ancho_pantalla * s;
     guardada.abajo = guardada.arriba - f.alto_pantalla * s;
   }
-  guardada.Restaurar(!tamano_cambiado);
-  if (Form1) {
-    evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
-    Form1->update();
-  }
+  CerrarMiniatura(!tamano_cambiado);
 }

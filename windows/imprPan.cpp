@@ -1,10 +1,7 @@
 #include "windows/imprPan.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -13,7 +10,6 @@
 #include "app/principal.h"
 #include "model/documento.h"
 #include "model/enganches.h"
-#include "platform/cursores.h"
 #include "platform/lienzo_qimage.h"
 #include "platform/mensajes.h"
 #include "view/dibujo.h"
@@ -54,25 +50,10 @@ QPushButton* boton_panel(QWidget* padre, const char* nombre, const QString& text
 
 }  // namespace
 
-TV_imp::TV_imp(QWidget* dueno)
-    : QDialog(dueno, Qt::Tool),
-      plano(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)),
-      miniatura(std::make_unique<LienzoQImage>(LADO_MINIATURA, LADO_MINIATURA)) {
+TV_imp::TV_imp(QWidget* dueno) : ventana_miniatura(dueno, MARGEN) {
   setObjectName("V_imp");
   setFixedSize(ANCHO, ALTO);
   setWindowTitle(QString::fromStdString(texto_mensaje(1086)));
-  setModal(true);
-  setMouseTracking(true);
-  setCursor(cursor_de_numero(CURSOR_SELEC));
-
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName("Bevel1");
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(3, 3, 342, 342);
-  Bevel1->setEnabled(false);
-  // The frame sits under the miniature and lets the mouse through to the panel.
-  Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Bevel1->lower();
 
   Label1 = etiqueta(this, "Label1", 1085, 352, 8);
   TrackBar1 = barra(this, "TrackBar1", 352, 26);
@@ -116,26 +97,10 @@ TV_imp::~TV_imp() {
   if (V_imp == this) V_imp = nullptr;
 }
 
-void TV_imp::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!abierto_) {
-    abierto_ = true;
-    FormShow();
-  }
-}
-
 void TV_imp::FormShow() {
-  Documento_zolt* d = g_doc_actual;
-  guardada.Guardar();
-  ancla = {guardada.izquierda, guardada.arriba};
-  ver_plano_entero();
-  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
-  px = p.x;
-  py = p.y;
+  MostrarPlano();
   f = 0.25;
   CalcularPagina();
-  if (d) plano->pincel.color = d->color_fondo;
-  dibujar_plano_miniatura(*plano);
   Componer();
   // A position equal to the bar's own sends no change: set quietly, then run each handler.
   {
@@ -160,10 +125,7 @@ void TV_imp::Componer() {
 }
 
 void TV_imp::TrackBar1Change() {
-  g_formulario->tamano_plano = tamano_plano_de_posicion(TrackBar1->value());
-  fijar_limites_plano();
-  ver_plano_entero();
-  const punto_pantalla p = mundo_a_pantalla(ancla.x, ancla.y);
+  const punto_pantalla p = CambiarTamanoPlano(TrackBar1->value());
   px = dentro_de_miniatura(p.x, W);
   py = dentro_de_miniatura(p.y, H);
   dibujar_plano_miniatura(*plano);
@@ -234,66 +196,10 @@ void TV_imp::bot_printClick() {
   accept();
 }
 
-void TV_imp::FormMouseDown(int x, int y) {
-  const double s = g_escala_dibujo;
-  const int cx = x - MARGEN, cy = y - MARGEN;
-  if (px < cx && cx < px + W * s && py < cy && cy < py + H * s) {
-    arrastrando = true;
-    setCursor(cursor_de_numero(CURSOR_ARR));
-    g_desplazando_vista = 1;
-    pulsado = {x, y};
-    px_pulsado = px;
-    py_pulsado = py;
-  }
-}
+void TV_imp::FormMouseDown(int x, int y) { EmpezarArrastre(x, y, W, H); }
 
 void TV_imp::FormMouseMove(int x, int y) {
-  const double s = g_escala_dibujo;
-  const int cx = x - MARGEN, cy = y - MARGEN;
-  if (!arrastrando) {
-    const bool encima = px < cx && cx < px + W * s && py < cy && cy < py + H * s;
-    setCursor(cursor_de_numero(encima ? CURSOR_SELARR : CURSOR_SELEC));
-    return;
-  }
-  px = dentro_de_miniatura(px_pulsado + x - pulsado.x(), W);
-  py = dentro_de_miniatura(py_pulsado + y - pulsado.y(), H);
-  Componer();
+  if (SeguirArrastre(x, y, W, H)) Componer();
 }
 
-void TV_imp::FormMouseUp() {
-  if (!arrastrando) return;
-  arrastrando = false;
-  setCursor(cursor_de_numero(CURSOR_SELEC));
-}
-
-void TV_imp::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(MARGEN, MARGEN, miniatura->Imagen());
-}
-
-void TV_imp::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton)
-    FormMouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-}
-void TV_imp::mouseMoveEvent(QMouseEvent* e) {
-  FormMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
-}
-void TV_imp::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
-
-void TV_imp::done(int r) {
-  if (abierto_) {
-    abierto_ = false;
-    FormClose();
-  }
-  QDialog::done(r);
-}
-
-void TV_imp::FormClose() {
-  arrastrando = false;
-  g_desplazando_vista = 0;
-  guardada.Restaurar(true);
-  if (Form1) {
-    evaluar_y_dibujar(Form1->Dibujo(), nullptr, 0);
-    Form1->update();
-  }
-}
+void TV_imp::FormClose() { CerrarMiniatura(true); }

@@ -1,11 +1,17 @@
 // What the print panel and the plane-moving window share: the whole plane in a 340 x 340
-// miniature, the view saved while it is shown, and the plane size of the track bar.
+// miniature, the view saved while it is shown, the plane size of the track bar, and the
+// window over the miniature with its rectangle to drag.
 #ifndef ZOLT_WINDOWS_MINIATURA_PLANO_H
 #define ZOLT_WINDOWS_MINIATURA_PLANO_H
+
+#include <QDialog>
+#include <QPoint>
+#include <memory>
 
 #include "model/geometria.h"
 
 class LienzoQImage;
+class QFrame;
 
 constexpr int LADO_MINIATURA = 340;
 
@@ -36,5 +42,56 @@ void componer_miniatura(LienzoQImage& miniatura, LienzoQImage& plano, int px, in
                         double h);
 // Kept inside the miniature: 0 when negative, the last place that fits when beyond.
 int dentro_de_miniatura(int p, double lado);
+
+// A modal tool window with the miniature painted at a margin: FormShow on its first showing,
+// FormClose once however it closes, and the rectangle dragged with the cursor shapes.
+class ventana_miniatura : public QDialog {
+  Q_OBJECT
+
+ public:
+  ventana_miniatura(QWidget* dueno, int margen);
+  ~ventana_miniatura() override;
+
+  virtual void FormShow() = 0;
+  virtual void FormMouseDown(int x, int y) = 0;
+  virtual void FormMouseMove(int x, int y) = 0;
+  void FormMouseUp();
+  virtual void FormClose() = 0;
+
+  QFrame* Bevel1 = nullptr;
+  vista_guardada guardada;
+  punto_mundo ancla;   // the rectangle's top-left in the world
+  int px = 0, py = 0;  // and in the miniature
+  std::unique_ptr<LienzoQImage> plano, miniatura;
+  bool arrastrando = false;
+  QPoint pulsado;
+  int px_pulsado = 0, py_pulsado = 0;
+
+ protected:
+  // The view saved, its top-left as the anchor, and the whole plane drawn in the miniature.
+  void MostrarPlano();
+  // The plane size of a track bar position: the whole plane again and the anchor's place in it.
+  punto_pantalla CambiarTamanoPlano(int posicion);
+  // A press inside the w x h rectangle starts dragging it.
+  void EmpezarArrastre(int x, int y, double w, double h);
+  // Without a drag the cursor tells whether a press would drag; with one the rectangle follows
+  // the pointer inside the miniature, and the answer is true.
+  bool SeguirArrastre(int x, int y, double w, double h);
+  // The drag over, the saved view back (the plane size too with the flag), the main window
+  // redrawn.
+  void CerrarMiniatura(bool con_tamano);
+
+  void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void done(int r) override;
+
+ private:
+  bool Encima(int x, int y, double w, double h) const;
+  const int margen_;
+  bool abierto_ = false;
+};
 
 #endif

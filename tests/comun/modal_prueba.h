@@ -35,4 +35,16 @@ void en_la_ventana(std::function<void(T&)> paso, int intentos = 50) {
   });
 }
 
+// The step run inside the modal window that abrir opens; a failure when it never ran.
+template <class T>
+void abrir_en_la_ventana(const std::function<void()>& abrir, std::function<void(T&)> paso) {
+  bool visto = false;
+  en_la_ventana<T>([&visto, paso = std::move(paso)](T& w) {
+    visto = true;
+    paso(w);
+  });
+  abrir();
+  EXPECT_TRUE(visto) << "the window did not open";
+}
+
 #endif

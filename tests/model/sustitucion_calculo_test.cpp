@@ -2,12 +2,12 @@
 // unless they are its ancestors (a number colouring its own ancestor).
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 #include <vector>
 
 #include "model/compuestas.h"
 #include "model/dependencias.h"
 #include "tests/comun/construccion.h"
+#include "tests/comun/orden_lista.h"
 
 namespace {
 
@@ -15,20 +15,6 @@ std::vector<elem*> orden(Documento_zolt* d) {
   std::vector<elem*> r;
   for (elem* x = d->primero; x; x = x->siguiente) r.push_back(x);
   return r;
-}
-
-// Everything an element refers to stands before it.
-bool orden_valido(Documento_zolt* d) {
-  std::unordered_set<const elem*> vistos;
-  for (elem* x = d->primero; x; x = x->siguiente) {
-    bool bien = true;
-    para_cada_referencia(x, [&](elem* r) {
-      if (r && !vistos.count(r)) bien = false;
-    });
-    if (!bien) return false;
-    vistos.insert(x);
-  }
-  return true;
 }
 
 void marcar_para_sustituir(elem* viejo) {

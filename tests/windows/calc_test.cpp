@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "model/archivo.h"
@@ -19,23 +18,10 @@
 #include "model/medidas.h"
 #include "platform/boton_rapido.h"
 #include "platform/menus.h"
+#include "tests/comun/orden_lista.h"
 #include "tests/comun/ventana_prueba.h"
 
 namespace {
-
-// Everything an element refers to (parents, operands) stands before it.
-bool orden_valido(const Documento_zolt* d) {
-  std::unordered_set<const elem*> vistos;
-  for (elem* x = d->primero; x; x = x->siguiente) {
-    bool bien = true;
-    para_cada_referencia(x, [&](elem* r) {
-      if (r && !vistos.count(r)) bien = false;
-    });
-    if (!bien) return false;
-    vistos.insert(x);
-  }
-  return true;
-}
 
 class BarraCalculo : public VentanaDePrueba {
  protected:

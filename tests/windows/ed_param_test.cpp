@@ -13,17 +13,12 @@
 #include <functional>
 #include <limits>
 
+#include "tests/comun/doble_clic_prueba.h"
 #include "tests/comun/modal_prueba.h"
+#include "tests/comun/teclas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 
 namespace {
-
-void escribir(QLineEdit* e, const char* texto) {
-  e->setFocus();
-  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, texto);
-}
 
 class TiraParametro : public VentanaDePrueba {
  protected:
@@ -37,18 +32,7 @@ class TiraParametro : public VentanaDePrueba {
   }
   // The move tool's double click on the parameter, with the step run inside the strip's loop.
   void abrir(parametro* p, std::function<void(TV_ed_param&)> paso) {
-    v->SeleccionarHerramienta(HERR_MOVER, v->Sel);
-    g_candidatos.fill(nullptr);
-    g_candidatos[0] = p;
-    g_num_candidatos = 1;
-    g_un_candidato = 1;
-    bool visto = false;
-    en_la_ventana<TV_ed_param>([&](TV_ed_param& t) {
-      visto = true;
-      paso(t);
-    });
-    v->FormDblClick();
-    EXPECT_TRUE(visto);
+    doble_clic_en<TV_ed_param>(v, p, std::move(paso));
   }
 };
 

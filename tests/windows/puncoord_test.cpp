@@ -14,29 +14,18 @@
 
 #include "model/unidades.h"
 #include "platform/boton_rapido.h"
+#include "tests/comun/doble_clic_prueba.h"
 #include "tests/comun/modal_prueba.h"
+#include "tests/comun/teclas_prueba.h"
 #include "tests/comun/ventana_prueba.h"
 
 namespace {
-
-void escribir(QLineEdit* e, const char* texto) {
-  e->setFocus();
-  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, texto);
-}
 
 class PuntosPorCoordenadas : public VentanaDePrueba {
  protected:
   // The tool's button, with the step run inside the window's loop.
   void con_la_herramienta(std::function<void(TV_puncoord&)> paso) {
-    bool visto = false;
-    en_la_ventana<TV_puncoord>([&](TV_puncoord& w) {
-      visto = true;
-      paso(w);
-    });
-    v->B_rep_punClick();
-    EXPECT_TRUE(visto);
+    abrir_en_la_ventana<TV_puncoord>([this] { v->B_rep_punClick(); }, std::move(paso));
   }
   std::vector<elem*> puntos() const {
     std::vector<elem*> r;
@@ -124,9 +113,7 @@ TEST_F(PuntosPorCoordenadas, TresPuntosSobreLosEjesElegidosYUnDeshacer) {
   // Two axes: the tool waits for a click on one.
   EXPECT_EQ(v->herramienta, HERR_REPRESENTAR_PUNTOS);
   EXPECT_TRUE(v->B_rep_pun->Down());
-  bool visto = false;
-  en_la_ventana<TV_puncoord>([&](TV_puncoord& w) {
-    visto = true;
+  abrir_en_la_ventana<TV_puncoord>([this] { clic(250, 50); }, [&](TV_puncoord& w) {
     if (const char* dir = std::getenv("ZOLT_CAPTURA_DIR"))
       w.grab().save(QString::fromUtf8(dir) + "/puncoord.png");
     for (const char* n : {"1", "2"}) {
@@ -141,8 +128,6 @@ TEST_F(PuntosPorCoordenadas, TresPuntosSobreLosEjesElegidosYUnDeshacer) {
     QTest::mouseClick(w.B_ok, Qt::LeftButton);
     EXPECT_EQ(w.result(), 1);
   });
-  clic(250, 50);
-  EXPECT_TRUE(visto);
   const std::vector<elem*> p = puntos();
   ASSERT_EQ(p.size(), 3u);
   for (size_t i = 0; i < p.size(); ++i) {
@@ -182,14 +167,7 @@ TEST_F(PuntosPorCoordenadas, EditarUnPuntoCambiaSoloLaCajaEditada) {
   crear(TIPO_EJES, punto(-300, -200));
   elem* suyos = crear(TIPO_EJES, punto(100, 50));
   elem* q = crear(TIPO_PUNTO_REPRESENTADO, suyos, nullptr, nullptr, 0, 0, 1.23456, -2);
-  v->SeleccionarHerramienta(HERR_MOVER, v->Sel);
-  g_candidatos.fill(nullptr);
-  g_candidatos[0] = q;
-  g_num_candidatos = 1;
-  g_un_candidato = 1;
-  bool visto = false;
-  en_la_ventana<TV_puncoord>([&](TV_puncoord& w) {
-    visto = true;
+  doble_clic_en<TV_puncoord>(v, q, [&](TV_puncoord& w) {
     EXPECT_EQ(w.elemento, q);
     EXPECT_EQ(w.Ed_cx->text().toStdString(), "1.2346");
     EXPECT_EQ(w.Ed_cy->text().toStdString(), "-2.0000");
@@ -202,8 +180,6 @@ TEST_F(PuntosPorCoordenadas, EditarUnPuntoCambiaSoloLaCajaEditada) {
     QTest::keyClick(w.Ed_cy, Qt::Key_Return);
     QTest::keyClick(w.Ed_cy, Qt::Key_Escape);
   });
-  v->FormDblClick();
-  EXPECT_TRUE(visto);
   EXPECT_EQ(q->x2, 1.23456);
   EXPECT_EQ(q->y2, 7);
   const std::vector<elem*> p = puntos();
