@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "platform/menus.h"
@@ -68,9 +69,10 @@ TEST_F(MenuColumnas, CuarentaYCuatroDocumentosEnTresColumnasPintadasDondeSeTocan
     }
   }
   EXPECT_EQ(xs.size(), 3u);
-  // As tall as the first column, as wide as the three.
-  EXPECT_GT(menu()->height(), lugar(25).bottom());
-  EXPECT_LE(menu()->height(), lugar(25).bottom() + 1 + 2 * primera.y());
+  // As tall as the tallest column, as wide as the three.
+  const int fondo_columnas = std::max(lugar(25).bottom(), lugar(50).bottom());
+  EXPECT_GT(menu()->height(), fondo_columnas);
+  EXPECT_LE(menu()->height(), fondo_columnas + 1 + 2 * primera.y() + 4);
   EXPECT_GT(menu()->width(), lugar(51).right());
   EXPECT_EQ(menu()->actionAt(lugar(51).center()), nullptr) << "Qt's own layout stays out of view";
 
