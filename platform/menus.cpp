@@ -28,6 +28,8 @@ class MenuColumnas : public QMenu {
   struct Lugar {
     QAction* accion;
     QRect r;
+    // The room for shortcuts in its column: none where no entry shows one.
+    int reserva = 0;
   };
 
   // Some shown entry other than the first one starts a column.
@@ -55,21 +57,29 @@ class MenuColumnas : public QMenu {
     const int vm = style()->pixelMetric(QStyle::PM_MenuVMargin, nullptr, this);
     const int limite = screen() ? screen()->availableGeometry().height() : 1 << 20;
     midiendo_ = true;
-    int x = x0, y = y0, ancho = 0;
+    int x = x0, y = y0, ancho = 0, reserva = 0;
     size_t inicio = 0;
     auto cerrar_columna = [&](size_t fin) {
-      for (size_t j = inicio; j < fin; ++j) r[j].r.setWidth(ancho);
-      x += ancho + hm;
+      for (size_t j = inicio; j < fin; ++j) {
+        r[j].r.setWidth(ancho + reserva);
+        r[j].reserva = reserva;
+      }
+      x += ancho + reserva + hm;
       y = y0;
-      ancho = 0;
+      ancho = reserva = 0;
       inicio = fin;
     };
     for (size_t i = 0; i < r.size(); ++i) {
-      const QSize t = Tamano(r[i].accion);
-      if (i > 0 && (r[i].accion->data().toBool() || y + t.height() + vm + fw > limite))
-        cerrar_columna(i);
+      QAction* a = r[i].accion;
+      const QSize t = Tamano(a);
+      if (i > 0 && (a->data().toBool() || y + t.height() + vm + fw > limite)) cerrar_columna(i);
       r[i].r = QRect(x, y, 0, t.height());
       ancho = std::max(ancho, t.width());
+      if (a->text().contains('\t')) {
+        QStyleOptionMenuItem o;
+        initStyleOption(&o, a);
+        reserva = o.reservedShortcutWidth;
+      }
       y += t.height();
     }
     cerrar_columna(r.size());
@@ -129,6 +139,7 @@ class MenuColumnas : public QMenu {
       QStyleOptionMenuItem o;
       initStyleOption(&o, l.accion);
       o.rect = l.r;
+      o.reservedShortcutWidth = l.reserva;
       p.setClipRect(l.r);
       style()->drawControl(QStyle::CE_MenuItem, &o, &p, this);
     }
@@ -195,22 +206,20 @@ class MenuColumnas : public QMenu {
   }
 
  private:
-  // As Qt measures an entry, its shortcut's room included.
+  // As Qt measures an entry, its shortcut's room aside.
   QSize Tamano(QAction* a) const {
     QStyleOptionMenuItem o;
     initStyleOption(&o, a);
     QSize s(2, 2);
-    int atajo = 0;
     if (!a->isSeparator()) {
       const QString t = a->text().section('\t', 0, 0);
-      if (a->text().contains('\t')) atajo = o.reservedShortcutWidth;
       s.setWidth(o.fontMetrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, t)
                      .width());
       s.setHeight(std::max(o.fontMetrics.height(), fontMetrics().height()));
       if (!a->icon().isNull())
         s.setHeight(std::max(s.height(), style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this)));
     }
-    return style()->sizeFromContents(QStyle::CT_MenuItem, &o, s, this) + QSize(atajo, 0);
+    return style()->sizeFromContents(QStyle::CT_MenuItem, &o, s, this);
   }
 
   static bool Elegible(const QAction* a) { return a->isEnabled() && !a->isSeparator(); }

@@ -76,13 +76,14 @@ TEST_F(MenuColumnas, CuarentaYCuatroDocumentosEnTresColumnasPintadasDondeSeTocan
   EXPECT_GT(menu()->width(), lugar(51).right());
   EXPECT_EQ(menu()->actionAt(lugar(51).center()), nullptr) << "Qt's own layout stays out of view";
 
-  // The last entry's caption is painted in its place; below it the menu is empty.
+  // The last entry's caption is painted in its place, right of its check; below it the menu is
+  // empty.
   const QImage img = menu()->grab().toImage();
   const QRect r = lugar(51);
   const QColor fondo = img.pixelColor(r.center().x(), r.bottom() + r.height());
   int tinta = 0;
   for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) tinta += img.pixelColor(x, y) != fondo;
+    for (int x = r.left() + 30; x <= r.right(); ++x) tinta += img.pixelColor(x, y) != fondo;
   EXPECT_GT(tinta, 20);
   // The current document, the last one, keeps its check.
   EXPECT_TRUE(entrada(51)->Checked());
