@@ -339,6 +339,8 @@ int TForm1::CerrarDocumento(Documento_zolt* d, int activar, int cierre) {
   if (size_t(i) < items_documento.size()) {
     M_documento->Quitar(items_documento[size_t(i)]);
     items_documento.erase(items_documento.begin() + i);
+    // The bar measures the menu before it opens: its columns stay current.
+    M_documentoClick();
   }
   if (CB_doc && i < CB_doc->count()) CB_doc->removeItem(i);
   quitar_de_documentos(d);
@@ -472,6 +474,7 @@ void TForm1::AnadirItemDocumento(const std::string& titulo) {
   e->FijarGrupoRadio(GRUPO_DOCUMENTOS);
   e->FijarChecked(true);
   items_documento.push_back(e);
+  M_documentoClick();
 }
 
 void TForm1::M_documentoClick() {

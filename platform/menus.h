@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 #include <QPointer>
+#include <QRect>
 #include <QShortcut>
 #include <functional>
 #include <memory>
@@ -48,8 +49,8 @@ class ElementoMenu {
   void FijarGrupoRadio(int grupo);
   int GrupoRadio() const { return grupo_; }
   // The item starts a new column of its menu.
-  void FijarSaltoColumna(bool si) { salto_columna_ = si; }
-  bool SaltoColumna() const { return salto_columna_; }
+  void FijarSaltoColumna(bool si);
+  bool SaltoColumna() const;
   int Tag = 0;
   // As the user's choice of the item: OnClick when the item is enabled.
   void Click();
@@ -65,7 +66,6 @@ class ElementoMenu {
   QPointer<QShortcut> atajo_;
   QKeySequence mostrado_;
   int grupo_ = 0;
-  bool salto_columna_ = false;
 };
 
 class BarraMenus;
@@ -103,6 +103,9 @@ class Menu {
   void FijarEnabled(bool si);
   bool Enabled() const;
   QMenu* Widget() const { return menu_; }
+  // Where the item lies in the menu as laid out on screen, in the menu's coordinates; empty
+  // when the item is not shown.
+  QRect Rectangulo(const ElementoMenu* e) const;
   QWidget* Ventana() const;
   const std::vector<std::unique_ptr<ElementoMenu>>& Elementos() const { return elementos_; }
   const std::vector<std::unique_ptr<Menu>>& Submenus() const { return submenus_; }
