@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -174,7 +175,7 @@ void TForm1::DibujarVistaPrevia(punto_mundo w) {
 void TForm1::FormMouseUp(int, int shift, int x, int y) {
   anotar_puntero(x, y);
   if (g_desplazando_vista) {
-    releaseMouse();
+    if (Cliente()) Cliente()->releaseMouse();
     g_desplazando_vista = 0;
   }
   if (herramienta == HERR_ZOOM) g_num_elegidos = 0;
