@@ -136,3 +136,21 @@ TEST_F(Desplazamiento, ElBotonDerechoArrastraLaVistaYSueltaElRaton) {
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
   EXPECT_EQ(v->herramienta, HERR_PUNTO);
 }
+
+// Esc in the middle of a pan ends it; the button's release still gives the mouse back.
+TEST_F(Desplazamiento, EscDuranteElArrastreNoRetieneElRaton) {
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QWidget* lienzo = v->Cliente();
+  QWindow* w = v->windowHandle();
+  ASSERT_TRUE(w);
+  const QPoint desde = lienzo->mapTo(v, QPoint(v->Panel2->width() + 300, v->Panel1->height() + 300));
+  QTest::mouseMove(w, desde);
+  QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, desde);
+  QTest::keyClick(v, Qt::Key_Escape);
+  QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, desde + QPoint(20, 20));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  const QPoint punto = v->B_Punto->mapTo(v, v->B_Punto->rect().center());
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
+  EXPECT_EQ(v->herramienta, HERR_PUNTO);
+}
