@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/compuestas.h"
@@ -162,7 +163,8 @@ void TForm1::FormMouseDown(int boton, int shift, int x, int y) {
     FijarCursor(CURSOR_ARR);
     g_inicio_desplazamiento = {x, y};
     g_doc_actual->origen_arrastre = {g_doc_actual->izquierda, g_doc_actual->arriba};
-    if (isVisible()) grabMouse();
+    // The canvas keeps the mouse: its handlers carry the pan and end it.
+    if (isVisible() && Cliente()) Cliente()->grabMouse();
     return;
   }
   if (varios && (herramienta == HERR_MOVER || boton == BOTON_IZQUIERDO)) {

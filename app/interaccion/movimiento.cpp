@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
 #include "model/copias.h"
@@ -173,10 +174,9 @@ void TForm1::DibujarVistaPrevia(punto_mundo w) {
 
 void TForm1::FormMouseUp(int, int shift, int x, int y) {
   anotar_puntero(x, y);
-  if (g_desplazando_vista) {
-    releaseMouse();
-    g_desplazando_vista = 0;
-  }
+  g_desplazando_vista = 0;
+  // Also a pan that a key or a tool change ended early: the canvas holds the mouse till now.
+  if (Cliente() && QWidget::mouseGrabber() == Cliente()) Cliente()->releaseMouse();
   if (herramienta == HERR_ZOOM) g_num_elegidos = 0;
   if (banda_activa) {
     const double ancho = std::fabs(banda_fin.x - banda_inicio.x);

@@ -5,7 +5,10 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
+#include "model/herramientas.h"
+#include "platform/boton_rapido.h"
 #include "platform/lienzo_qimage.h"
 #include "tests/comun/ventana_prueba.h"
 #include "view/dibujo.h"
@@ -106,3 +109,48 @@ TEST_F(Desplazamiento, UnPlanoPequenoNoRetrocede) {
 }
 
 }  // namespace
+
+// Dragging the plane with the right button, where nothing lies under it, moves the view with the
+// pointer; the mouse comes back to the rest of the window on release.
+TEST_F(Desplazamiento, ElBotonDerechoArrastraLaVistaYSueltaElRaton) {
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QWidget* lienzo = v->Cliente();
+  const QPoint desde(v->Panel2->width() + 300, v->Panel1->height() + 300);
+  const QPoint hasta = desde + QPoint(100, 60);
+  const double izquierda = d->izquierda, arriba = d->arriba;
+  // Through the window, as the system sends them: a grab decides which widget gets them.
+  QWindow* w = v->windowHandle();
+  ASSERT_TRUE(w);
+  QTest::mouseMove(w, lienzo->mapTo(v, desde));
+  QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, lienzo->mapTo(v, desde));
+  QTest::mouseMove(w, lienzo->mapTo(v, hasta));
+  QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, lienzo->mapTo(v, hasta));
+  EXPECT_DOUBLE_EQ(d->izquierda, izquierda - 100 * g_escala_dibujo);
+  EXPECT_DOUBLE_EQ(d->arriba, arriba + 60 * g_escala_dibujo);
+  EXPECT_EQ(d->modificado, 1);
+  EXPECT_EQ(g_desplazando_vista, 0);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  // A tool button takes the next click.
+  const QPoint punto = v->B_Punto->mapTo(v, v->B_Punto->rect().center());
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
+  EXPECT_EQ(v->herramienta, HERR_PUNTO);
+}
+
+// Esc in the middle of a pan ends it; the button's release still gives the mouse back.
+TEST_F(Desplazamiento, EscDuranteElArrastreNoRetieneElRaton) {
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  QWidget* lienzo = v->Cliente();
+  QWindow* w = v->windowHandle();
+  ASSERT_TRUE(w);
+  const QPoint desde = lienzo->mapTo(v, QPoint(v->Panel2->width() + 300, v->Panel1->height() + 300));
+  QTest::mouseMove(w, desde);
+  QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, desde);
+  QTest::keyClick(v, Qt::Key_Escape);
+  QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, desde + QPoint(20, 20));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  const QPoint punto = v->B_Punto->mapTo(v, v->B_Punto->rect().center());
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
+  EXPECT_EQ(v->herramienta, HERR_PUNTO);
+}

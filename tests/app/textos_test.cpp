@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/principal.h"
 #include "model/enganches.h"
@@ -79,6 +81,34 @@ TEST_F(Textos, ElInglesCambiaCadaTextoQueNombra) {
   EXPECT_EQ(v->Sel->toolTip().toStdString(), "Mover los elementos libres o editar");
   EXPECT_EQ(v->textos_control.at("Archivo1"), "&Archivo");
   EXPECT_EQ(v->EsIdiomaEspanol(), 1);
+}
+
+// Every bar button's hint follows the language, not only the construction tools'.
+TEST_F(Textos, ElInglesLlegaATodosLosBotonesDeLasBarras) {
+  std::map<const BotonRapido*, QString> antes;
+  for (const BotonRapido* b : v->findChildren<BotonRapido*>()) antes[b] = b->toolTip();
+  ASSERT_EQ(v->CargarIdioma("English"), 1);
+  const std::pair<BotonRapido * TForm1::*, const char*> casos[] = {
+      {&TForm1::B_anim, "Animation"},
+      {&TForm1::B_N_longdist, "Length - distance"},
+      {&TForm1::B_giro, "Rotation"},
+      {&TForm1::B_comp_eq, "Check equidistance"},
+      {&TForm1::B_Texto, "Text"},
+      {&TForm1::B_editelem, "Edit element"},
+      {&TForm1::B_font, "Font"},
+      {&TForm1::B_todoelem, "Show the hidden"},
+      {&TForm1::B_color_relleno, "Fill colour"},
+      {&TForm1::B_edit_forma_punto, "Shape"},
+  };
+  for (const auto& [boton, texto] : casos)
+    EXPECT_EQ((v.get()->*boton)->toolTip().toStdString(), texto);
+  // No hint stays as it was in Spanish, but for the words both languages share.
+  const std::set<QString> iguales = {"Zoom", "Macros", "Area"};
+  for (const auto& [b, es] : antes) {
+    if (!es.isEmpty() && !iguales.count(es)) {
+      EXPECT_NE(b->toolTip(), es) << es.toStdString();
+    }
+  }
 }
 
 // Controls built later are reached by their object names.
