@@ -19,9 +19,7 @@ class MenuColumnas : public VentanaDePrueba {
  protected:
   void SetUp() override {
     VentanaDePrueba::SetUp();
-    v->activateWindow();
-    QApplication::setActiveWindow(v);
-    QApplication::processEvents();
+    activar();
   }
   void TearDown() override {
     while (QWidget* m = QApplication::activePopupWidget()) m->close();

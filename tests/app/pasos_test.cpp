@@ -85,18 +85,6 @@ class Pasos : public VentanaDePrueba {
     return std::vector<int>(t.begin() + std::min<size_t>(size_t(desde), t.size()), t.end());
   }
   elem* ultimo() const { return d->ultimo; }
-  // Saves the document to ruta and reads it into a new one, which writes the same bytes.
-  void guardar_y_releer(const std::string& ruta) {
-    std::vector<uint8_t> uno, dos;
-    ASSERT_TRUE(escribir_documento(*d, uno));
-    ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
-    int tipo = 0;
-    v->CrearDocumento();
-    v->LeerArchivo(ruta, tipo, 0);
-    ASSERT_EQ(tipo, 1);
-    ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
-    EXPECT_EQ(uno, dos);
-  }
 
   elem *a = nullptr, *b = nullptr, *s = nullptr, *l = nullptr, *c1 = nullptr, *c2 = nullptr,
        *n1 = nullptr, *n2 = nullptr;

@@ -26,9 +26,7 @@ class Teclado : public VentanaDePrueba {
  protected:
   void SetUp() override {
     VentanaDePrueba::SetUp();
-    v->activateWindow();
-    QApplication::setActiveWindow(v);
-    QApplication::processEvents();
+    activar();
   }
   void TearDown() override {
     if (QWidget* m = QApplication::activePopupWidget()) m->close();

@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QPoint>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/area_cliente.h"
 #include "app/interaccion/interaccion.h"
 #include "app/principal.h"
+#include "model/archivo.h"
 #include "model/copias.h"
 #include "model/dependencias.h"
 #include "model/enganches.h"
@@ -59,6 +62,25 @@ class VentanaDePrueba : public ::testing::Test {
     g_texto_indicacion = nullptr;
     delete v;
     fijar_tamano_pantalla_prueba({});
+  }
+
+  // Makes the window the active one, as the user's first click would.
+  void activar() {
+    v->activateWindow();
+    QApplication::setActiveWindow(v);
+    QApplication::processEvents();
+  }
+  // Saves the document to ruta and reads it into a new one, which writes the same bytes.
+  void guardar_y_releer(const std::string& ruta) {
+    std::vector<uint8_t> uno, dos;
+    ASSERT_TRUE(escribir_documento(*d, uno));
+    ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
+    int tipo = 0;
+    v->CrearDocumento();
+    v->LeerArchivo(ruta, tipo, 0);
+    ASSERT_EQ(tipo, 1);
+    ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
+    EXPECT_EQ(uno, dos);
   }
 
   QPoint cliente(double x, double y) const {

@@ -84,19 +84,11 @@ class BarraCalculo : public VentanaDePrueba {
     ASSERT_TRUE(barra()->isVisible());
     ASSERT_EQ(barra()->elemento_editado, e);
   }
-  // Saves, reads the file into a new document, and that one writes the same bytes.
+  // The same round trip through a file of the temporary folder, removed afterwards.
   void guardar_y_releer(const char* nombre) {
     const std::string ruta = (std::filesystem::temp_directory_path() / nombre).string();
-    std::vector<uint8_t> uno, dos;
-    ASSERT_TRUE(escribir_documento(*d, uno));
-    ASSERT_EQ(v->GuardarArchivoDocumento(ruta), 0);
-    int tipo = 0;
-    v->CrearDocumento();
-    v->LeerArchivo(ruta, tipo, 0);
+    VentanaDePrueba::guardar_y_releer(ruta);
     std::filesystem::remove(ruta);
-    ASSERT_EQ(tipo, 1);
-    ASSERT_TRUE(escribir_documento(*g_doc_actual, dos));
-    EXPECT_EQ(uno, dos);
   }
   std::vector<elem*> lista() const {
     std::vector<elem*> r;

@@ -64,13 +64,6 @@ class BarraPasos : public VentanaDePrueba {
     EXPECT_TRUE(corrio);
     EXPECT_EQ(v->findChild<TPaP*>(), nullptr);
   }
-  // The key acts through the window's shortcuts: the window is made active again first, as
-  // the window system does when a modal window closes.
-  void activar() {
-    v->activateWindow();
-    QApplication::setActiveWindow(v);
-    QApplication::processEvents();
-  }
   static void clic(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   QImage imagen() { return v->Dibujo().Imagen().copy(); }
 

@@ -94,11 +94,6 @@ TEST(TextosLista, PadresYElementoEnCadaTipo) {
 
 class Listas : public VentanaDePrueba {
  protected:
-  void activar() {
-    v->activateWindow();
-    QApplication::setActiveWindow(v);
-    QApplication::processEvents();
-  }
   // Opens a modal list by its key; f runs inside its loop and closes it.
   template <typename V>
   void con_ventana(int tecla, V* w, const std::function<void(V&)>& f, bool cerrar = true) {
