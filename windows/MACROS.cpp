@@ -30,6 +30,8 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/menus.h"
+#include "view/textos.h"
+#include "windows/TEXTO.h"
 
 TMacCon* MacCon = nullptr;
 
@@ -38,25 +40,6 @@ namespace {
 constexpr int TEMA_AYUDA_MACROS = 5003;
 // The caption of the name boxes: the program's title.
 constexpr const char* TITULO_PROGRAMA = "ZOLT";
-
-std::string recortar(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string::npos) return {};
-  const size_t b = s.find_last_not_of(" \t\r\n");
-  return s.substr(a, b - a + 1);
-}
-
-// The memo's lines as a macro keeps them: none for an empty memo, no empty line after the last
-// line break.
-std::vector<std::string> lineas_de(const QPlainTextEdit* m) {
-  std::vector<std::string> v;
-  const QString t = m->toPlainText();
-  if (t.isEmpty()) return v;
-  QStringList partes = t.split('\n');
-  if (partes.size() > 1 && partes.back().isEmpty()) partes.removeLast();
-  for (const QString& p : partes) v.push_back(p.toStdString());
-  return v;
-}
 
 // Keeps the entries that are elements of the document's list, null-terminated; empty stays empty.
 void solo_del_documento(std::vector<elem*>& lista, const Documento_zolt* d) {
@@ -311,7 +294,7 @@ void TMacCon::GuardarDescripcion() {
   Memo1->document()->setModified(false);
   if (seleccion_ < 0 || seleccion_ >= contar_macros()) return;
   macro& m = g_doc_actual->macros[size_t(seleccion_)];
-  m.lineas = lineas_de(Memo1);
+  m.lineas = lineas_de_memo(Memo1);
   m.num_lineas = int32_t(m.lineas.size());
   g_doc_actual->modificado = 1;
 }

@@ -75,15 +75,17 @@ TVTexto::~TVTexto() {
   }
 }
 
-std::vector<std::string> TVTexto::Lineas() const {
+std::vector<std::string> lineas_de_memo(const QPlainTextEdit* memo) {
   std::vector<std::string> v;
-  const QString t = Memo1->toPlainText();
+  const QString t = memo->toPlainText();
   if (t.isEmpty()) return v;
   for (const QString& l : t.split('\n')) v.push_back(l.toStdString());
-  // A line break ends its line: after the last one no empty line follows, as in a memo.
+  // A line break ends its line: after the last one no empty line follows.
   if (t.endsWith('\n')) v.pop_back();
   return v;
 }
+
+std::vector<std::string> TVTexto::Lineas() const { return lineas_de_memo(Memo1); }
 
 void TVTexto::FijarLineas(const std::vector<std::string>& lineas) {
   QStringList l;

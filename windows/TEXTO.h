@@ -43,6 +43,9 @@ class TVTexto : public QDialog {
   tFont (*fuente_antes_)() = nullptr;
 };
 
+// A memo's lines: none for an empty memo, and no empty line after the last line break.
+std::vector<std::string> lineas_de_memo(const QPlainTextEdit* memo);
+
 // The text window open now, answering the model's hooks; null when none.
 extern TVTexto* VTexto;
 

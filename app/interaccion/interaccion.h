@@ -28,6 +28,9 @@ extern int32_t g_comprobacion_elegida;
 void poner_glifos_paletas(TForm1& f, int lado);
 // The glyph number of a point, line or angle-mark style tool (HERR_PUNTO_NORMAL ...); 0 for others.
 int numero_forma(int herramienta);
+// The element a part belongs to: an axis line's axes, a coordinate part's coordinates; any
+// other element itself.
+elem* dueno_de_parte(elem* e);
 
 // A timer owned by dueno that calls al_vencer every ms milliseconds once started.
 QTimer* nuevo_temporizador(QObject* dueno, int ms, std::function<void()> al_vencer);

@@ -29,6 +29,17 @@
 #include "windows/animac.h"
 #include "windows/calc.h"
 
+elem* dueno_de_parte(elem* e) {
+  if (!e) return e;
+  switch (e->tipo) {
+    case TIPO_EJE_X:
+    case TIPO_EJE_Y:
+    case TIPO_COORDENADA_X:
+    case TIPO_COORDENADA_Y: return e->padre2 ? e->padre2 : e;
+    default: return e;
+  }
+}
+
 namespace {
 
 bool es_punto(const elem* e) { return clase_de(e) == CLASE_PUNTO; }
@@ -53,17 +64,10 @@ bool ejes_unicos(elem*& padre) {
   return true;
 }
 
-// The element a part belongs to: an axis line's axes, a coordinate part's coordinates.
+// The element a part belongs to, a polygon side's polygon too.
 elem* dueno_de(elem* e) {
-  if (!e) return e;
-  switch (e->tipo) {
-    case TIPO_EJE_X:
-    case TIPO_EJE_Y:
-    case TIPO_COORDENADA_X:
-    case TIPO_COORDENADA_Y: return e->padre2 ? e->padre2 : e;
-    case TIPO_LADO_POLIGONO: return e->padre3 ? e->padre3 : e;
-    default: return e;
-  }
+  if (e && e->tipo == TIPO_LADO_POLIGONO && e->padre3) return e->padre3;
+  return dueno_de_parte(e);
 }
 
 const char kLetrasCalculo[] = "ABCDEFGHIJKLMNOPQSTUVZ";

@@ -28,17 +28,6 @@ namespace {
 
 bool es_punto(const elem* e) { return clase_de(e) == CLASE_PUNTO; }
 
-// The element a part belongs to: an axis line's axes, a coordinate part's coordinates.
-elem* dueno_de_parte(elem* e) {
-  if (!e) return e;
-  switch (e->tipo) {
-    case TIPO_EJE_X:
-    case TIPO_EJE_Y:
-    case TIPO_COORDENADA_X:
-    case TIPO_COORDENADA_Y: return e->padre2 ? e->padre2 : e;
-    default: return e;
-  }
-}
 
 // Message 1113 has no built-in text; without a language file the reader's own message says it.
 std::string texto_fallo_imagen() {
